@@ -1,0 +1,19 @@
+// Fixed-point formatting of results, independent of the process locale.
+#pragma once
+
+#include <string>
+
+namespace gasfill {
+
+// `value` with at least one integer digit and exactly `decimals` decimals, no
+// digit grouping, "-" before a negative value. Rounds the shortest decimal
+// text that reads back as `value` (what a person reading the printed number
+// would round), to nearest, exact ties away from zero: 0.125 gives "0.13".
+// A value that rounds to zero carries no sign. `value` must be finite.
+std::string formatFixed(double value, int decimals);
+
+// The density display's pattern "0.000" and the filling mass's "0.00".
+std::string formatDensity(double value);
+std::string formatMass(double value);
+
+}  // namespace gasfill
