@@ -35,7 +35,8 @@ CalculationOutcome runCalculation(std::string_view gasText, std::string_view low
     if (!volume) return {badVolume, std::move(densityText), std::string(kBadVolumeText)};
     const double mass = fillingMass(*density, *volume);
     // A volume near the largest double can overflow the product.
-    if (!std::isfinite(mass)) return {badVolume, std::move(densityText), std::string(kBadVolumeText)};
+    if (!std::isfinite(mass))
+        return {badVolume, std::move(densityText), std::string(kBadVolumeText)};
     return {ok, std::move(densityText), formatMass(mass)};
 }
 
@@ -48,12 +49,18 @@ CalculationOutcome calculateForGas(std::string_view gasText, std::string_view te
 
 std::string_view statusName(CalculationStatus status) {
     switch (status) {
-        case CalculationStatus::ok: return "ok";
-        case CalculationStatus::clear: return "clear";
-        case CalculationStatus::unknownGas: return "unknownGas";
-        case CalculationStatus::badTemperature: return "badTemperature";
-        case CalculationStatus::supercritical: return "supercritical";
-        case CalculationStatus::badVolume: return "badVolume";
+        case CalculationStatus::ok:
+            return "ok";
+        case CalculationStatus::clear:
+            return "clear";
+        case CalculationStatus::unknownGas:
+            return "unknownGas";
+        case CalculationStatus::badTemperature:
+            return "badTemperature";
+        case CalculationStatus::supercritical:
+            return "supercritical";
+        case CalculationStatus::badVolume:
+            return "badVolume";
     }
     return "unknown";
 }

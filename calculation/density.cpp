@@ -13,7 +13,8 @@ namespace {
 // row that does not would be a build-breaking data fault, never a silent 0.
 double coefficient(std::string_view text) {
     const auto value = readNumber(text);
-    if (!value) throw std::logic_error("catalogue coefficient is not a number: " + std::string(text));
+    if (!value)
+        throw std::logic_error("catalogue coefficient is not a number: " + std::string(text));
     return *value;
 }
 

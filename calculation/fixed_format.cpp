@@ -20,7 +20,8 @@ DecimalDigits shortestDigits(double magnitude) {
     std::array<char, 64> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
                                       std::chars_format::scientific);
-    const std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+    const std::string_view text(buffer.data(),
+                                static_cast<std::size_t>(result.ptr - buffer.data()));
     // text is "d.ddde+XX" or "de+XX"
     const std::size_t exponentAt = text.find('e');
     DecimalDigits decimal;
@@ -46,7 +47,8 @@ std::string formatFixed(double value, int decimals) {
     // Digits of the rounded magnitude as an integer count of 10^-decimals units.
     std::string units;
     if (kept >= static_cast<int>(decimal.digits.size())) {
-        units = decimal.digits + std::string(static_cast<std::size_t>(kept) - decimal.digits.size(), '0');
+        units = decimal.digits +
+                std::string(static_cast<std::size_t>(kept) - decimal.digits.size(), '0');
     } else if (kept >= 0) {
         units = decimal.digits.substr(0, static_cast<std::size_t>(kept));
         if (decimal.digits[static_cast<std::size_t>(kept)] >= '5') {
@@ -75,8 +77,12 @@ std::string formatFixed(double value, int decimals) {
     return text;
 }
 
-std::string formatDensity(double value) { return formatFixed(value, 3); }
+std::string formatDensity(double value) {
+    return formatFixed(value, 3);
+}
 
-std::string formatMass(double value) { return formatFixed(value, 2); }
+std::string formatMass(double value) {
+    return formatFixed(value, 2);
+}
 
 }  // namespace gasfill

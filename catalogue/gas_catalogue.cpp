@@ -100,10 +100,16 @@ static_assert(everyEntryFindsItsOwnRow(), "a selection-list entry finds another 
 
 }  // namespace
 
-const GasCatalogue& gasCatalogue() { return kCatalogue; }
+const GasCatalogue& gasCatalogue() {
+    return kCatalogue;
+}
 
-const SelectionList& selectionList() { return kSelectionList; }
+const SelectionList& selectionList() {
+    return kSelectionList;
+}
 
-const GasRecord* findGas(std::string_view text) { return findIn(kCatalogue, text); }
+const GasRecord* findGas(std::string_view text) {
+    return findIn(kCatalogue, text);
+}
 
 }  // namespace gasfill

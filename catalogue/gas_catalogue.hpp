@@ -14,9 +14,9 @@ inline constexpr std::size_t kGasCount = 156;
 // read from the texts only when a calculation runs.
 struct GasRecord {
     std::string_view name;
-    std::string_view rangeLow;      // °C
-    std::string_view rangeHigh;     // °C, the critical temperature
-    std::string_view coefA;         // g/mL, the density at the critical temperature
+    std::string_view rangeLow;   // °C
+    std::string_view rangeHigh;  // °C, the critical temperature
+    std::string_view coefA;      // g/mL, the density at the critical temperature
     std::string_view coefB;
     std::string_view coefN;
     std::string_view criticalTemp;  // K

@@ -30,7 +30,8 @@ constexpr std::string_view kUsage =
 constexpr std::string_view kProgram = "gasfill-cli: ";
 
 int usageError(std::ostream& err, std::string_view message) {
-    err << kProgram << message << "\n" << "try 'gasfill-cli --help'\n";
+    err << kProgram << message << "\n"
+        << "try 'gasfill-cli --help'\n";
     return kExitUsageError;
 }
 
@@ -168,8 +169,8 @@ int runTable(std::span<const std::string_view> words, std::ostream& out, std::os
                 << row.outcome.massText << ',' << statusName(row.outcome.status) << '\n';
         return kExitOk;
     }
-    out << record->name << " (" << record->englishName << "), vessel " << *volume
-        << " L, range " << record->rangeLow << " to " << record->rangeHigh << " °C\n";
+    out << record->name << " (" << record->englishName << "), vessel " << *volume << " L, range "
+        << record->rangeLow << " to " << record->rangeHigh << " °C\n";
     constexpr std::size_t kColumn = 14;
     out << padLeft("temperature °C", kColumn) << padLeft("density g/mL", kColumn)
         << padLeft("mass kg", kColumn) << '\n';

@@ -1,0 +1,96 @@
+// The density correlation and filling rule, to the digit of the displays.
+#include "calculation/calculation.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calculation/density.hpp"
+
+namespace gasfill {
+namespace {
+
+struct Example {
+    std::string_view gas, temperature, volume, density, mass;
+};
+
+// Worked examples and edge cases of the filling rule: any change to the order
+// of operations, a constant or the rounding shows here first.
+constexpr Example kExamples[] = {
+    {"氮", "-196.4", "40", "0.811", "31.14"},
+    {"氮", "-196.4", "1", "0.811", "0.78"},
+    {"丙烷", "60", "47", "0.429", "19.35"},
+    {"二氧化碳", "20", "40", "0.774", "29.73"},
+    {"氨", "50", "40", "0.562", "21.58"},
+    {"砷化氢", "20", "10", "1.340", "12.87"},  // coefA "0.79658 " with its blank
+    {"乙炔", "35.17", "1", "0.230", "0.22"},   // exactly at the critical temperature
+    {"二氧化碳", "31.04", "1", "0.464", "0.45"},
+    {"丙烷", "96.67", "1", "0.222", "0.21"},   // rangeHigh: ρ = A
+    {"丙烷", "-200", "1", "0.738", "0.71"},    // below rangeLow: computed, not refused
+    {"氮", "-196.4", "-1", "0.811", "-0.78"},  // a negative volume gives a negative mass
+    {"丙烷", "60", "0", "0.429", "0.00"},
+    {"丙烷", "60", "-0", "0.429", "0.00"},
+    {"丙烷", "６０", "４７", "0.429", "19.35"},  // full-width input
+    {"氯乙烷", "20", "40", "0.897", "34.44"},    // list position 70: its own row
+    {"氯乙烯", "20", "40", "0.911", "35.01"},    // position 154: its own row, not 70's
+};
+
+TEST(RunCalculation, WorkedExamples) {
+    for (const Example& e : kExamples) {
+        SCOPED_TRACE(std::string(e.gas) + " " + std::string(e.temperature) + " " +
+                     std::string(e.volume));
+        const RangeTexts range = refreshRange(e.gas);
+        const CalculationOutcome outcome =
+            runCalculation(e.gas, range.low, e.temperature, e.volume);
+        EXPECT_EQ(outcome.status, CalculationStatus::ok);
+        EXPECT_EQ(outcome.densityText, e.density);
+        EXPECT_EQ(outcome.massText, e.mass);
+    }
+}
+
+TEST(LiquidDensity, AtTheCriticalTemperatureIsCoefficientAExactly) {
+    EXPECT_EQ(liquidDensity(*findGas("乙炔"), 35.17), 0.23017);
+    EXPECT_EQ(liquidDensity(*findGas("丙烷"), 96.67), 0.22151);
+    EXPECT_EQ(liquidDensity(*findGas("二氧化碳"), 31.04), 0.46382);
+}
+
+TEST(LiquidDensity, AtAbsoluteZeroIsAOverB) {
+    const auto density = liquidDensity(*findGas("丙烷"), -273.15);
+    ASSERT_TRUE(density.has_value());
+    EXPECT_DOUBLE_EQ(*density, 0.22151 / 0.27744);
+}
+
+TEST(FillingMass, MultipliesLeftToRightWithTheAllowance) {
+    EXPECT_EQ(fillingMass(0.5, 40), ((0.97 * 0.5) * 40) * (1 - 1.0 / 100));
+    EXPECT_EQ(fillingMass(1, 1), 0.97 * 0.99);
+}
+
+TEST(RefreshRange, GivesTheRowsRangeTextsOrNothing) {
+    const RangeTexts propane = refreshRange("丙烷");
+    EXPECT_EQ(propane.low, "-187.69");
+    EXPECT_EQ(propane.high, "96.67");
+    const RangeTexts tungsten = refreshRange("六氟化钨");
+    EXPECT_EQ(tungsten.low, "-0.5");
+    EXPECT_EQ(tungsten.high, "195.41");
+    for (const std::string_view text : {"", "丙烷 ", "propane", "1,3-丁二烯"}) {
+        const RangeTexts none = refreshRange(text);
+        EXPECT_TRUE(none.low.empty()) << text;
+        EXPECT_TRUE(none.high.empty()) << text;
+    }
+}
+
+// Every row computes a finite, positive density everywhere from absolute
+// zero to its critical temperature, so no display can show "nan" or "inf".
+TEST(RunCalculation, EveryRowGivesADensityOverItsWholeLiquidRange) {
+    for (const GasRecord& row : gasCatalogue()) {
+        for (const std::string_view t :
+             {std::string_view("-273.15"), row.rangeLow, row.rangeHigh}) {
+            const CalculationOutcome outcome = calculateForGas(row.name, t, "1");
+            EXPECT_EQ(outcome.status, CalculationStatus::ok) << row.name << " at " << t;
+            EXPECT_NE(outcome.densityText, "0.000") << row.name << " at " << t;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace gasfill

@@ -1,0 +1,85 @@
+// What the number reader accepts from the temperature and volume boxes.
+#include "calculation/number_text.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace gasfill {
+namespace {
+
+struct Accepted {
+    std::string_view text;
+    double value;
+};
+
+// Forms a user types, including what Chinese input methods produce in full-width mode.
+constexpr Accepted kAccepted[] = {
+    {"60", 60},
+    {"-196.4", -196.4},
+    {"+20", 20},
+    {".5", 0.5},
+    {"5.", 5},
+    {"-.5", -0.5},
+    {"007", 7},
+    {"0.79658 ", 0.79658},
+    {"  47\t", 47},
+    {"\t-40", -40},
+    {"６０", 60},              // full-width digits
+    {"－１９６．４", -196.4},  // full-width minus and full stop
+    {"＋２０", 20},
+    {"\u221240", -40},       // U+2212 minus sign
+    {"\u300060\u3000", 60},  // ideographic blanks
+    {"1.7976931348623157", 1.7976931348623157},
+    {"0.1", 0.1},
+    {"123456789012345678901234567890", 123456789012345678901234567890.0},
+};
+
+TEST(ReadNumber, AcceptsDecimalTexts) {
+    for (const Accepted& c : kAccepted) {
+        const auto value = readNumber(c.text);
+        ASSERT_TRUE(value.has_value()) << '"' << c.text << '"';
+        EXPECT_EQ(*value, c.value) << '"' << c.text << '"';
+    }
+}
+
+TEST(ReadNumber, KeepsTheSignOfNegativeZero) {
+    const auto value = readNumber("-0");
+    ASSERT_TRUE(value.has_value());
+    EXPECT_TRUE(std::signbit(*value));
+}
+
+// QString::toDouble and strtod accept several of these, and a failed read
+// turning into 0 would compute a density at 0 °C the user never typed.
+constexpr std::string_view kRejected[] = {
+    "",     " ",     "\u3000", "-",     "+",     ".",       "-.",   "--5",   "+-5",
+    "- 5",  "5-",    "1e3",    "1E3",   "inf",   "-inf",    "nan",  "NaN",   "infinity",
+    "0x1A", "0x1p3", "1,5",    "1,000", "1 000", "1.000.5", "1..5", "１,５", "5°",
+    "60℃",  "abc",   "6O",     "١٢",    "\xff",  "5\n",     "\n5",  "１e３",
+};
+
+TEST(ReadNumber, RejectsEverythingElse) {
+    for (const std::string_view text : kRejected)
+        EXPECT_FALSE(readNumber(text).has_value()) << '"' << text << '"';
+    EXPECT_FALSE(readNumber(std::string_view("5\0", 2)).has_value());
+}
+
+// A value beyond the range of a double is no usable temperature or volume.
+TEST(ReadNumber, RejectsValuesOutsideTheRangeOfADouble) {
+    EXPECT_FALSE(readNumber("1" + std::string(400, '0')).has_value());
+    const auto huge = readNumber("1" + std::string(300, '0'));
+    ASSERT_TRUE(huge.has_value());
+    EXPECT_EQ(*huge, 1e300);
+}
+
+TEST(ReadNumber, HandlesVeryLongTexts) {
+    const std::string longFraction = "0." + std::string(100000, '3');
+    const auto value = readNumber(longFraction);
+    ASSERT_TRUE(value.has_value());
+    EXPECT_DOUBLE_EQ(*value, 1.0 / 3.0);
+    EXPECT_FALSE(readNumber(std::string(100000, '5') + "x").has_value());
+}
+
+}  // namespace
+}  // namespace gasfill

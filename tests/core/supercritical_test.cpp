@@ -1,0 +1,57 @@
+// Above the critical temperature there is no liquid and the correlation's power
+// of a negative number is NaN; the seed program showed it as a density.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calculation/calculation.hpp"
+#include "calculation/density.hpp"
+#include "calculation/fixed_format.hpp"
+#include "calculation/number_text.hpp"
+
+namespace gasfill {
+namespace {
+
+struct AboveCritical {
+    std::string_view gas, temperature;
+};
+
+constexpr AboveCritical kAbove[] = {
+    {"二氧化碳", "31.05"},  // just above 304.19 K
+    {"二氧化碳", "60"},     // the usual design temperature: a high-pressure gas
+    {"乙炔", "35.18"},
+    {"丙烷", "96.68"},
+    {"氮", "20"},
+    {"氦", "-267.9"},
+    {"丙烷",
+     "1"
+     "000000000000000000000000000000"},
+};
+
+TEST(Supercritical, AboveTheCriticalTemperatureShowsNoDensityOrMass) {
+    for (const AboveCritical& c : kAbove) {
+        SCOPED_TRACE(std::string(c.gas) + " at " + std::string(c.temperature));
+        const CalculationOutcome outcome = calculateForGas(c.gas, c.temperature, "40");
+        EXPECT_EQ(outcome.status, CalculationStatus::supercritical);
+        EXPECT_EQ(outcome.densityText, "超临界");
+        EXPECT_EQ(outcome.massText, "");
+    }
+}
+
+TEST(Supercritical, LiquidDensityHasNoValueAboveAndAValueAtTheCriticalTemperature) {
+    const GasRecord& carbonDioxide = *findGas("二氧化碳");
+    EXPECT_FALSE(liquidDensity(carbonDioxide, 31.05).has_value());
+    EXPECT_TRUE(liquidDensity(carbonDioxide, 31.04).has_value());
+}
+
+// Every row: one hundredth of a degree above its upper range is supercritical.
+TEST(Supercritical, EveryRowJustAboveItsUpperRange) {
+    for (const GasRecord& row : gasCatalogue()) {
+        const std::string above = formatFixed(*readNumber(row.rangeHigh) + 0.02, 2);
+        EXPECT_EQ(calculateForGas(row.name, above, "1").status, CalculationStatus::supercritical)
+            << row.name << " at " << above;
+    }
+}
+
+}  // namespace
+}  // namespace gasfill
