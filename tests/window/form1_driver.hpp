@@ -1,0 +1,50 @@
+// Drives a real Form1 the way a user does: pointer moves, clicks and typing
+// arrive through the window, so that Qt's own hit testing picks the element.
+#pragma once
+
+#include <QPoint>
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+
+#include "window/form1.hpp"
+
+namespace gasfill::test {
+
+// The eleven highlight pictures, in the order clearHighlights hides them.
+QStringList highlightNames();
+
+// A new Form1, shown and exposed.
+std::unique_ptr<Form1> openForm1();
+
+template <typename Element = QWidget>
+Element* element(const Form1& form, const QString& name) {
+    return form.findChild<Element*>(name);
+}
+
+// The middle of the element `name`, in window coordinates.
+QPoint centreOf(const Form1& form, const QString& name);
+
+void movePointer(Form1& form, QPoint windowPosition);
+void press(Form1& form, QPoint windowPosition, Qt::MouseButton button = Qt::LeftButton);
+void release(Form1& form, QPoint windowPosition, Qt::MouseButton button = Qt::LeftButton);
+void click(Form1& form, QPoint windowPosition, Qt::MouseButton button = Qt::LeftButton);
+
+// Shows every highlight by moving over the hit areas and clicking calculate.
+void showAllHighlights(Form1& form);
+
+// The highlight pictures that are shown, in highlightNames() order.
+QStringList shownHighlights(const Form1& form);
+
+// Types `text` into `box` as an input method commits it (QTest::keyClicks
+// cannot type Chinese).
+void commitText(QWidget* box, const QString& text);
+
+// Sets Combo1 to `gas`, Text1 to `temperature` and Combo2 to `volume` as typed
+// text, crosses the background and clicks calculate.
+void calculate(Form1& form, const QString& gas, const QString& temperature, const QString& volume);
+
+// A point over the background that no element covers.
+inline constexpr QPoint kBackgroundPoint{5, 300};
+
+}  // namespace gasfill::test

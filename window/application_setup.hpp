@@ -1,0 +1,13 @@
+// What the program tells Qt about itself before its window opens.
+#pragma once
+
+namespace gasfill {
+
+// The desktop entry the window belongs to, so that a desktop shows the
+// program's own name and icon for it.
+inline constexpr char kDesktopFileName[] = "org.gasfill.Gasfill";
+
+// Call once, right after the QApplication is created.
+void setUpApplication();
+
+}  // namespace gasfill

@@ -1,0 +1,13 @@
+// gasfill: the filling-mass calculator's window.
+#include <QApplication>
+
+#include "window/application_setup.hpp"
+#include "window/form1.hpp"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    gasfill::setUpApplication();
+    gasfill::Form1 form;
+    form.show();
+    return QApplication::exec();
+}
