@@ -40,7 +40,7 @@ if(GASFILL_BUILD_FUZZERS)
     # in the fuzz targets. Assertions stay on: they are part of what is checked.
     add_compile_options(-fsanitize=fuzzer-no-link ${GASFILL_SANITIZER_FLAGS} -UNDEBUG)
     add_link_options(${GASFILL_SANITIZER_FLAGS})
-    # Added once the core's targets exist, at the end of the top-level file.
+    # Read at the end of the top-level file, once the core's targets exist.
     cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR}
-                   CALL add_subdirectory ${CMAKE_SOURCE_DIR}/tests/fuzz ${CMAKE_BINARY_DIR}/tests/fuzz)
+                   CALL include ${CMAKE_SOURCE_DIR}/tests/fuzz/fuzzers.cmake)
 endif()

@@ -1,0 +1,177 @@
+// libFuzzer target for the calculate command with arbitrary texts in its four
+// inputs: gas box, lower range display, temperature box, volume box.
+//
+// Input layout: the four texts separated by the byte 0xFF, which never occurs
+// in UTF-8, so each text can be any UTF-8 (and most broken UTF-8). Missing
+// texts are empty; the last one takes the rest, 0xFF bytes included.
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "calculation/calculation.hpp"
+#include "calculation/number_text.hpp"
+#include "catalogue/gas_catalogue.hpp"
+#include "display_invariants.hpp"
+
+namespace {
+
+using namespace gasfill;
+using gasfill::fuzz::check;
+
+constexpr char kSeparator = '\xFF';
+
+std::array<std::string_view, 4> splitInputs(std::string_view data) {
+    std::array<std::string_view, 4> texts{};
+    for (std::size_t i = 0; i < texts.size() - 1; ++i) {
+        const std::size_t end = data.find(kSeparator);
+        texts[i] = data.substr(0, end);
+        data = end == std::string_view::npos ? std::string_view{} : data.substr(end + 1);
+    }
+    texts.back() = data;
+    return texts;
+}
+
+std::string describe(std::string_view gas, std::string_view low, std::string_view temperature,
+                     std::string_view volume, const CalculationOutcome& outcome) {
+    std::string text;
+    for (const std::string_view part : {gas, low, temperature, volume}) {
+        text.append(part.substr(0, 40));
+        text.push_back('|');
+    }
+    text.append(statusName(outcome.status));
+    text.append("|" + outcome.densityText + "|" + outcome.massText);
+    return text;
+}
+
+bool isDefinedStatus(CalculationStatus status) {
+    switch (status) {
+        case CalculationStatus::ok:
+        case CalculationStatus::clear:
+        case CalculationStatus::unknownGas:
+        case CalculationStatus::badTemperature:
+        case CalculationStatus::supercritical:
+        case CalculationStatus::badVolume:
+            return true;
+    }
+    return false;
+}
+
+// The status decides the texts, as calculation.hpp and the displays define them.
+void checkOutcome(std::string_view gas, std::string_view low, std::string_view temperature,
+                  std::string_view volume, const CalculationOutcome& outcome) {
+    const std::string what = describe(gas, low, temperature, volume, outcome);
+    check(isDefinedStatus(outcome.status), "status is none of the defined ones", what);
+    fuzz::checkDisplayText(outcome.densityText);
+    fuzz::checkDisplayText(outcome.massText);
+
+    const auto temperatureValue = readNumber(temperature);
+    const auto volumeValue = readNumber(volume);
+    const bool usableTemperature = temperatureValue && *temperatureValue >= -273.15;
+    using enum CalculationStatus;
+    switch (outcome.status) {
+        case clear:
+        case unknownGas:
+            check(outcome.densityText.empty() && outcome.massText.empty(),
+                  "clear or unknownGas left a display text", what);
+            break;
+        case badTemperature:
+            check(outcome.densityText == kBadTemperatureText && outcome.massText.empty(),
+                  "badTemperature texts", what);
+            check(!usableTemperature, "badTemperature for a usable temperature", what);
+            break;
+        case supercritical:
+            check(outcome.densityText == kSupercriticalText && outcome.massText.empty(),
+                  "supercritical texts", what);
+            check(usableTemperature, "supercritical for an unusable temperature", what);
+            break;
+        case badVolume:
+            check(fuzz::isFixedText(outcome.densityText, 3), "badVolume without a density", what);
+            check(outcome.massText == kBadVolumeText, "badVolume mass text", what);
+            check(usableTemperature, "badVolume for an unusable temperature", what);
+            break;
+        case ok: {
+            check(fuzz::isFixedText(outcome.densityText, 3), "ok density pattern", what);
+            check(fuzz::isFixedText(outcome.massText, 2), "ok mass pattern", what);
+            const auto density = readNumber(outcome.densityText);
+            check(density && std::isfinite(*density) && *density > 0,
+                  "ok density does not read back as finite and positive", what);
+            const auto mass = readNumber(outcome.massText);
+            check(mass && std::isfinite(*mass), "ok mass does not read back as finite", what);
+            check(usableTemperature && volumeValue.has_value(), "ok for an unusable input", what);
+            check(outcome.massText.front() != '-' || *volumeValue < 0,
+                  "a negative mass for a volume that is not negative", what);
+            check(*volumeValue >= 0 || *mass <= 0, "a positive mass for a negative volume", what);
+            break;
+        }
+    }
+
+    // Which status comes is decided by the inputs, in the calculate command's order.
+    if (low.empty()) {
+        check(outcome.status == clear, "an empty lower range display did not clear", what);
+    } else if (findGas(gas) == nullptr) {
+        check(outcome.status == unknownGas, "a gas text naming no row was not unknownGas", what);
+    } else {
+        check(outcome.status != clear && outcome.status != unknownGas,
+              "a known gas was cleared or unknown", what);
+        if (!usableTemperature) check(outcome.status == badTemperature, "not badTemperature", what);
+        // Only a volume near the largest double can overflow the mass.
+        if (outcome.status == badVolume)
+            check(!volumeValue || std::fabs(*volumeValue) > 1e300,
+                  "badVolume for a volume the mass can be computed from", what);
+        if (!volumeValue && usableTemperature)
+            check(outcome.status == badVolume || outcome.status == supercritical,
+                  "an unreadable volume gave neither badVolume nor supercritical", what);
+    }
+}
+
+// The range displays after a refresh: a row's two texts, or both empty.
+void checkRange(std::string_view gas) {
+    const RangeTexts range = refreshRange(gas);
+    const GasRecord* record = findGas(gas);
+    if (record == nullptr) {
+        check(range.low.empty() && range.high.empty(), "range texts for no row", gas);
+    } else {
+        check(range.low == record->rangeLow && range.high == record->rangeHigh,
+              "range texts of another row", gas);
+    }
+}
+
+std::size_t byteSum(std::string_view text) {
+    std::size_t sum = 0;
+    for (const char c : text) sum += static_cast<unsigned char>(c);
+    return sum;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const auto [gas, low, temperature, volume] =
+        splitInputs(std::string_view(reinterpret_cast<const char*>(data), size));
+
+    // All four texts as they come.
+    checkRange(gas);
+    checkOutcome(gas, low, temperature, volume, runCalculation(gas, low, temperature, volume));
+
+    // A gas from the selection list, so that the temperature and volume texts
+    // reach the density and mass computation; the first text picks which.
+    const std::string_view listed = selectionList()[byteSum(gas) % kGasCount];
+    const CalculationOutcome afterRefresh = calculateForGas(listed, temperature, volume);
+    checkOutcome(listed, refreshRange(listed).low, temperature, volume, afterRefresh);
+    check(afterRefresh == runCalculation(listed, refreshRange(listed).low, temperature, volume),
+          "calculateForGas differs from a refresh followed by runCalculation", listed);
+    check(afterRefresh.status != CalculationStatus::clear &&
+              afterRefresh.status != CalculationStatus::unknownGas,
+          "a listed gas was cleared or unknown", listed);
+
+    // The texts as they come with the gas box's text used as it is, after a refresh.
+    const CalculationOutcome typed = calculateForGas(gas, temperature, volume);
+    if (findGas(gas) == nullptr) {
+        check(typed.status == CalculationStatus::unknownGas, "calculateForGas of no row", gas);
+    } else {
+        checkOutcome(gas, refreshRange(gas).low, temperature, volume, typed);
+    }
+    return 0;
+}
