@@ -63,6 +63,7 @@ void commitText(QWidget* box, const QString& text) {
 }
 
 void calculate(Form1& form, const QString& gas, const QString& temperature, const QString& volume) {
+    movePointer(form, centreOf(form, "Combo1"));
     element<QComboBox>(form, "Combo1")->setEditText(gas);
     element<QLineEdit>(form, "Text1")->setText(temperature);
     element<QComboBox>(form, "Combo2")->setEditText(volume);

@@ -25,6 +25,8 @@ Element* element(const Form1& form, const QString& name) {
 // The middle of the element `name`, in window coordinates.
 QPoint centreOf(const Form1& form, const QString& name);
 
+// Qt drops a move to where the pointer already is, so a test moves the pointer
+// from one element to another as a user does.
 void movePointer(Form1& form, QPoint windowPosition);
 void press(Form1& form, QPoint windowPosition, Qt::MouseButton button = Qt::LeftButton);
 void release(Form1& form, QPoint windowPosition, Qt::MouseButton button = Qt::LeftButton);
@@ -40,8 +42,9 @@ QStringList shownHighlights(const Form1& form);
 // cannot type Chinese).
 void commitText(QWidget* box, const QString& text);
 
-// Sets Combo1 to `gas`, Text1 to `temperature` and Combo2 to `volume` as typed
-// text, crosses the background and clicks calculate.
+// With the pointer over the gas box, sets Combo1 to `gas`, Text1 to
+// `temperature` and Combo2 to `volume`, then crosses the background and
+// clicks calculate.
 void calculate(Form1& form, const QString& gas, const QString& temperature, const QString& volume);
 
 // A point over the background that no element covers.

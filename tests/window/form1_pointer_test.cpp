@@ -1,0 +1,318 @@
+// Pointer feedback and the calculate command, driven by pointer events that
+// Qt's own hit testing delivers to the element under the pointer.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include "form1_driver.hpp"
+#include "window/application_setup.hpp"
+
+using namespace gasfill;
+using namespace gasfill::test;
+
+class Form1PointerTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Form1> form;
+
+    QString text(const char* name) const {
+        if (auto* box = element<QComboBox>(*form, name)) return box->currentText();
+        if (auto* line = element<QLineEdit>(*form, name)) return line->text();
+        return element<QLabel>(*form, name)->text();
+    }
+    void setDisplay(const char* name, const QString& value) {
+        element<QLabel>(*form, name)->setText(value);
+    }
+
+  private slots:
+    void initTestCase() { setUpApplication(); }
+    void init() {
+        form = openForm1();
+        QVERIFY(form);
+    }
+    void cleanup() { form.reset(); }
+
+    void hitAreaShowsItsPictures_data() {
+        QTest::addColumn<QString>("hitArea");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("Label4") << "Label4" << QStringList{"Image1", "Image7"};
+        QTest::newRow("Label5") << "Label5" << QStringList{"Image2", "Image8"};
+        QTest::newRow("Label6") << "Label6" << QStringList{"Image3", "Image9"};
+        QTest::newRow("Label7") << "Label7" << QStringList{"Image4"};
+        QTest::newRow("Label10") << "Label10" << QStringList{"Image13"};
+        QTest::newRow("Label11") << "Label11" << QStringList{"Image14"};
+        QTest::newRow("Label12") << "Label12" << QStringList{"Image15"};
+        QTest::newRow("Label13") << "Label13" << QStringList{};
+    }
+    // A hit area wired to the wrong picture lights up another button.
+    void hitAreaShowsItsPictures() {
+        QFETCH(QString, hitArea);
+        QFETCH(QStringList, shown);
+        movePointer(*form, kBackgroundPoint);
+        movePointer(*form, centreOf(*form, hitArea));
+        QCOMPARE(shownHighlights(*form), shown);
+        // Moving within the area keeps the highlight.
+        movePointer(*form, centreOf(*form, hitArea) + QPoint(1, 1));
+        QCOMPARE(shownHighlights(*form), shown);
+    }
+
+    void backgroundClearsEveryHighlight_data() {
+        QTest::addColumn<QPoint>("point");
+        QTest::newRow("left margin") << kBackgroundPoint;
+        QTest::newRow("title band right of Label13") << QPoint(270, 20);
+        QTest::newRow("between the range boxes") << QPoint(160, 254);
+        QTest::newRow("next to the calculate glyph") << QPoint(110, 420);
+        QTest::newRow("bottom row") << QPoint(315, 442);
+    }
+    // A highlight that stays behind marks a button the pointer has left.
+    void backgroundClearsEveryHighlight() {
+        QFETCH(QPoint, point);
+        showAllHighlights(*form);
+        QCOMPARE(shownHighlights(*form), highlightNames());
+        movePointer(*form, point);
+        QCOMPARE(shownHighlights(*form), QStringList());
+    }
+
+    // The background is moved over with a button held too.
+    void backgroundClearsWithAButtonHeld() {
+        showAllHighlights(*form);
+        press(*form, kBackgroundPoint, Qt::RightButton);
+        movePointer(*form, kBackgroundPoint + QPoint(3, 3));
+        release(*form, kBackgroundPoint + QPoint(3, 3), Qt::RightButton);
+        QCOMPARE(shownHighlights(*form), QStringList());
+    }
+
+    // Leaving the calculate glyph for the background hides hover and pressed look.
+    void leavingCalculateHidesBothLooks() {
+        movePointer(*form, centreOf(*form, "Label12"));
+        click(*form, centreOf(*form, "Label12"));
+        QCOMPARE(shownHighlights(*form), QStringList({"Image15", "Image16"}));
+        movePointer(*form, QPoint(110, 420));
+        QCOMPARE(shownHighlights(*form), QStringList());
+    }
+
+    void movementElsewhereLeavesHighlightsAlone_data() {
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<bool>("buttonHeld");
+        QTest::newRow("Combo1 text") << QPoint(30, 162) << false;
+        QTest::newRow("Combo1 arrow") << QPoint(115, 162) << false;
+        QTest::newRow("Text1") << QPoint(170, 162) << false;
+        QTest::newRow("Combo2 arrow") << QPoint(298, 162) << false;
+        QTest::newRow("Label1") << QPoint(97, 255) << false;
+        QTest::newRow("Label2") << QPoint(224, 252) << false;
+        QTest::newRow("Label3") << QPoint(92, 348) << false;
+        QTest::newRow("Label27") << QPoint(236, 348) << false;
+        QTest::newRow("Label13 title band") << QPoint(100, 16) << false;
+        QTest::newRow("Image1-3 showcase") << QPoint(30, 90) << false;
+        QTest::newRow("Image7 outside Label4") << QPoint(130, 50) << false;
+        QTest::newRow("Image8 outside Label5") << QPoint(228, 82) << false;
+        QTest::newRow("Image9 outside Label6") << QPoint(280, 82) << false;
+        QTest::newRow("Image4 outside Label7") << QPoint(218, 394) << false;
+        QTest::newRow("Image13 outside Label10") << QPoint(284, 4) << false;
+        QTest::newRow("Image14 outside Label11") << QPoint(268, 394) << false;
+        QTest::newRow("Image15 outside Label12") << QPoint(194, 380) << false;
+        QTest::newRow("Image16 outside Label12") << QPoint(122, 380) << false;
+        // An event a child ignores would reach the window as background movement.
+        QTest::newRow("Label3, button held") << QPoint(92, 348) << true;
+        QTest::newRow("Label1, button held") << QPoint(97, 255) << true;
+        QTest::newRow("Image15 outside Label12, button held") << QPoint(194, 380) << true;
+        QTest::newRow("Image7 outside Label4, button held") << QPoint(130, 50) << true;
+    }
+    // The entry boxes, displays, title band and shown pictures take the
+    // movement themselves: it neither hides nor refreshes anything.
+    void movementElsewhereLeavesHighlightsAlone() {
+        QFETCH(QPoint, point);
+        QFETCH(bool, buttonHeld);
+        element<QComboBox>(*form, "Combo1")->setEditText("丙烷");
+        showAllHighlights(*form);
+        setDisplay("Label1", "kept");
+        setDisplay("Label2", "kept");
+        movePointer(*form, point);
+        if (buttonHeld) {
+            press(*form, point, Qt::LeftButton);
+            movePointer(*form, point + QPoint(1, 0));
+            release(*form, point + QPoint(1, 0), Qt::LeftButton);
+        } else {
+            movePointer(*form, point + QPoint(1, 0));
+        }
+        QCOMPARE(shownHighlights(*form), highlightNames());
+        QCOMPARE(text("Label1"), QString("kept"));
+        QCOMPARE(text("Label2"), QString("kept"));
+    }
+
+    void rangeRefresh_data() {
+        QTest::addColumn<QString>("gas");
+        QTest::addColumn<QString>("low");
+        QTest::addColumn<QString>("high");
+        QTest::newRow("丙烷") << "丙烷"
+                              << "-187.69"
+                              << "96.67";
+        QTest::newRow("空气") << "空气"
+                              << "-214"
+                              << "-140.7";
+        QTest::newRow("n-丁烷") << "n-丁烷"
+                                << "-138.29"
+                                << "152.03";
+        QTest::newRow("empty, as at start") << ""
+                                            << ""
+                                            << "";
+        QTest::newRow("unknown name") << "未知气体"
+                                      << ""
+                                      << "";
+        QTest::newRow("丙烷 with a trailing blank") << "丙烷 "
+                                                    << ""
+                                                    << "";
+        QTest::newRow("N-丁烷, case differs") << "N-丁烷"
+                                              << ""
+                                              << "";
+    }
+    // The range shown must be the one of the gas in the box, or nothing.
+    void rangeRefresh() {
+        QFETCH(QString, gas);
+        QFETCH(QString, low);
+        QFETCH(QString, high);
+        setDisplay("Label1", "stale");
+        setDisplay("Label2", "stale");
+        movePointer(*form, centreOf(*form, "Combo1"));
+        element<QComboBox>(*form, "Combo1")->setEditText(gas);
+        movePointer(*form, kBackgroundPoint);
+        QCOMPARE(text("Label1"), low);
+        QCOMPARE(text("Label2"), high);
+    }
+
+    // Picking from the list refreshes nothing until the pointer crosses the background.
+    void pickRefreshesOnTheNextBackgroundMove() {
+        movePointer(*form, centreOf(*form, "Combo1"));
+        auto* box = element<QComboBox>(*form, "Combo1");
+        box->setCurrentIndex(box->findText("丙烷"));
+        QCOMPARE(text("Label1"), QString());
+        movePointer(*form, kBackgroundPoint);
+        QCOMPARE(text("Label1"), QString("-187.69"));
+        QCOMPARE(text("Label2"), QString("96.67"));
+    }
+
+    void calculate_data() {
+        QTest::addColumn<QString>("gas");
+        QTest::addColumn<QString>("temperature");
+        QTest::addColumn<QString>("volume");
+        QTest::addColumn<QString>("density");
+        QTest::addColumn<QString>("mass");
+        QTest::newRow("ok 丙烷 60 47") << "丙烷"
+                                       << "60"
+                                       << "47"
+                                       << "0.429"
+                                       << "19.35";
+        // Swapped temperature and volume would give another result.
+        QTest::newRow("ok 丙烷 -40 1") << "丙烷"
+                                       << "-40"
+                                       << "1"
+                                       << "0.581"
+                                       << "0.56";
+        QTest::newRow("ok 空气 -150 40") << "空气"
+                                         << "-150"
+                                         << "40"
+                                         << "0.594"
+                                         << "22.81";
+        QTest::newRow("ok 氨 20 10") << "氨"
+                                     << "20"
+                                     << "10"
+                                     << "0.609"
+                                     << "5.85";
+        QTest::newRow("clear: empty gas box") << ""
+                                              << "60"
+                                              << "47"
+                                              << ""
+                                              << "";
+        QTest::newRow("clear: unknown name") << "未知气体"
+                                             << "60"
+                                             << "47"
+                                             << ""
+                                             << "";
+        QTest::newRow("badTemperature: letters") << "丙烷"
+                                                 << "abc"
+                                                 << "47"
+                                                 << "温度无效"
+                                                 << "";
+        QTest::newRow("badTemperature: empty") << "丙烷"
+                                               << ""
+                                               << "47"
+                                               << "温度无效"
+                                               << "";
+        QTest::newRow("badTemperature: below absolute zero") << "丙烷"
+                                                             << "-300"
+                                                             << "47"
+                                                             << "温度无效"
+                                                             << "";
+        QTest::newRow("supercritical") << "丙烷"
+                                       << "100"
+                                       << "47"
+                                       << "超临界"
+                                       << "";
+        QTest::newRow("badVolume") << "丙烷"
+                                   << "60"
+                                   << "x"
+                                   << "0.429"
+                                   << "体积无效";
+    }
+    // Both displays come from one outcome of the core; a previous mass never
+    // stays next to a new or empty density.
+    void calculate() {
+        QFETCH(QString, gas);
+        QFETCH(QString, temperature);
+        QFETCH(QString, volume);
+        QFETCH(QString, density);
+        QFETCH(QString, mass);
+        setDisplay("Label3", "old");
+        setDisplay("Label27", "old");
+        gasfill::test::calculate(*form, gas, temperature, volume);
+        QCOMPARE(text("Label3"), density);
+        QCOMPARE(text("Label27"), mass);
+        QVERIFY(element(*form, "Image16")->isVisible());
+        QVERIFY(!text("Label3").contains("nan", Qt::CaseInsensitive));
+    }
+
+    // The gas box edited after the range refresh: the range shown belongs to
+    // another gas, so nothing is computed with it.
+    void gasEditedAfterTheRefreshShowsNothing() {
+        gasfill::test::calculate(*form, "丙烷", "60", "47");
+        QCOMPARE(text("Label27"), QString("19.35"));
+        element<QComboBox>(*form, "Combo1")->setEditText("未知气体");
+        movePointer(*form, centreOf(*form, "Label12"));
+        click(*form, centreOf(*form, "Label12"));
+        QCOMPARE(text("Label1"), QString("-187.69"));
+        QCOMPARE(text("Label3"), QString());
+        QCOMPARE(text("Label27"), QString());
+    }
+
+    // A range refresh for another gas leaves the last results as they are.
+    void anotherGasRefreshesOnlyTheRange() {
+        gasfill::test::calculate(*form, "丙烷", "60", "47");
+        element<QComboBox>(*form, "Combo1")->setEditText("空气");
+        movePointer(*form, kBackgroundPoint);
+        QCOMPARE(text("Label1"), QString("-214"));
+        QCOMPARE(text("Label2"), QString("-140.7"));
+        QCOMPARE(text("Label3"), QString("0.429"));
+        QCOMPARE(text("Label27"), QString("19.35"));
+    }
+
+    // With hover and pressed look both shown, the pressed look is the one seen.
+    void pressedLookIsSeenOverHoverLook() {
+        movePointer(*form, centreOf(*form, "Label12"));
+        click(*form, centreOf(*form, "Label12"));
+        const auto* pressed = element<QLabel>(*form, "Image16");
+        QVERIFY(element(*form, "Image15")->isVisible());
+        const QImage seen =
+            form->grab(pressed->geometry()).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage look = pressed->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(seen.size(), look.size());
+        for (int y = 0; y < look.height(); ++y)
+            for (int x = 0; x < look.width(); ++x)
+                if (qAlpha(look.pixel(x, y)) == 255 && seen.pixel(x, y) != look.pixel(x, y))
+                    QFAIL(qPrintable(
+                        QString("pixel %1, %2 is not the pressed look's").arg(x).arg(y)));
+    }
+};
+
+QTEST_MAIN(Form1PointerTest)
+#include "form1_pointer_test.moc"
