@@ -1,6 +1,8 @@
 #include "window/form1.hpp"
 
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -185,6 +187,13 @@ void Form1::connectHandlers() {
 void Form1::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
     form1MouseMove();
+}
+
+// Qt does not end the program when its last window is a tool window, so a
+// window closed by the window manager would leave an invisible process behind.
+void Form1::closeEvent(QCloseEvent* event) {
+    event->accept();
+    QCoreApplication::exit(0);
 }
 
 }  // namespace gasfill

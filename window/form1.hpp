@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+class QCloseEvent;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -23,6 +24,8 @@ class Form1 final : public QWidget {
   protected:
     // Movement over the background, that is over no element.
     void mouseMoveEvent(QMouseEvent* event) override;
+    // A close from outside, such as the window manager's: ends the program.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void createPictures();

@@ -1,7 +1,6 @@
-// The close glyph ends the program. A test binary of its own: once the event
-// loop has been told to quit, no later test could run one.
+// Closing ends the program: the event loop that main() runs returns 0. A test
+// binary of its own, since a loop told to quit stays quit for other tests.
 #include <QApplication>
-#include <QEventLoop>
 #include <QTest>
 #include <QTimer>
 
@@ -17,21 +16,29 @@ class Form1CloseTest : public QObject {
   private slots:
     void initTestCase() { setUpApplication(); }
 
-    // A click on Label10 ends the event loop, and with it main(), with status
-    // 0 and without asking anything. A fault here hangs until the test's timeout.
+    // A click on Label10 ends the program's event loop with status 0, without
+    // asking anything. A fault here hangs until the test's timeout.
     void closeGlyphEndsTheEventLoopWithStatusZero() {
         const auto form = openForm1();
         QVERIFY(form);
-        QEventLoop loop;
         QTimer::singleShot(0, form.get(), [&form] {
             movePointer(*form, centreOf(*form, "Label10"));
             click(*form, centreOf(*form, "Label10"));
         });
-        QCOMPARE(loop.exec(), 0);
+        QCOMPARE(QApplication::exec(), 0);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QCOMPARE(QApplication::activePopupWidget(), nullptr);
         for (const QWidget* window : QApplication::topLevelWidgets())
             QVERIFY(window == form.get() || !window->isVisible());
+    }
+
+    // A tool window closed by the window manager (Alt+F4, a panel's menu) must
+    // not leave the program running without any window.
+    void windowManagerCloseEndsTheEventLoopWithStatusZero() {
+        const auto form = openForm1();
+        QVERIFY(form);
+        QTimer::singleShot(0, form.get(), [&form] { form->close(); });
+        QCOMPARE(QApplication::exec(), 0);
     }
 };
 
