@@ -9,6 +9,7 @@
 
 #include "catalogue/gas_catalogue.hpp"
 #include "window/artwork.hpp"
+#include "window/focused_wheel_only.hpp"
 #include "window/hit_area.hpp"
 #include "window/song_font.hpp"
 
@@ -77,6 +78,7 @@ QComboBox* createComboBox(QWidget* form, const QString& name, const QRect& geome
     box->setInsertPolicy(QComboBox::NoInsert);
     box->addItems(items);
     box->setFocusPolicy(Qt::StrongFocus);
+    box->installEventFilter(new FocusedWheelOnly(box));
     box->lineEdit()->setCursor(Qt::ArrowCursor);
     box->setAttribute(Qt::WA_NoMousePropagation);
     return box;
