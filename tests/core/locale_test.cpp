@@ -12,6 +12,7 @@
 #include "calculation/calculation.hpp"
 #include "calculation/fixed_format.hpp"
 #include "calculation/number_text.hpp"
+#include "platform_locales.hpp"
 
 namespace gasfill {
 namespace {
@@ -33,7 +34,7 @@ std::vector<std::string> sampleTexts() {
     return texts;
 }
 
-class LocaleIndependence : public ::testing::TestWithParam<const char*> {
+class LocaleIndependence : public ::testing::TestWithParam<test::TestLocale> {
   protected:
     void TearDown() override {
         std::setlocale(LC_ALL, "C");
@@ -43,17 +44,17 @@ class LocaleIndependence : public ::testing::TestWithParam<const char*> {
 
 TEST_P(LocaleIndependence, TextsAreTheSameAsUnderTheCLocale) {
     const std::vector<std::string> expected = sampleTexts();
-    ASSERT_NE(std::setlocale(LC_ALL, GetParam()), nullptr)
-        << GetParam() << " is not installed; scripts/generate-locales makes it";
-    std::locale::global(std::locale(GetParam()));
-    if (std::string_view(GetParam()).starts_with("de_DE")) {
+    const test::TestLocale& locale = GetParam();
+    ASSERT_NE(std::setlocale(LC_ALL, locale.name), nullptr)
+        << locale.name << " is not installed; scripts/generate-locales makes it";
+    if (test::cppLocalesByName()) std::locale::global(std::locale(locale.name));
+    if (locale.commaDecimal) {
         ASSERT_NE(std::strtod("0.5", nullptr), 0.5) << "the comma-decimal locale is not in effect";
     }
     EXPECT_EQ(sampleTexts(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, LocaleIndependence,
-                         ::testing::Values("de_DE.UTF-8", "zh_CN.UTF-8", "C.UTF-8"));
+INSTANTIATE_TEST_SUITE_P(Locales, LocaleIndependence, ::testing::ValuesIn(test::platformLocales()));
 
 }  // namespace
 }  // namespace gasfill

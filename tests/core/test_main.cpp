@@ -9,6 +9,8 @@
 #include <locale>
 #include <stdexcept>
 
+#include "platform_locales.hpp"
+
 namespace {
 
 // Sets the C and C++ locales from the environment; false when it names a
@@ -16,6 +18,7 @@ namespace {
 // testing under "C".
 bool useEnvironmentLocale() {
     if (std::setlocale(LC_ALL, "") == nullptr) return false;
+    if (!gasfill::test::cppLocalesByName()) return true;
     try {
         std::locale::global(std::locale(""));
     } catch (const std::runtime_error&) {

@@ -1,0 +1,126 @@
+// The Windows branch of runProcess: CreateProcessW with a command line quoted the way the C runtime
+// splits it, standard output and error captured in temporary files.
+#include <windows.h>
+
+#include <cwctype>
+#include <string>
+
+#include "run_process.hpp"
+
+namespace {
+
+std::wstring wideFromUtf8(const std::string& text) {
+    if (text.empty()) return {};
+    const int length = static_cast<int>(text.size());
+    const int wideLength = MultiByteToWideChar(CP_UTF8, 0, text.data(), length, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(wideLength), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), length, wide.data(), wideLength);
+    return wide;
+}
+
+// Quotes one argument so that the child's argv holds it unchanged: backslashes count only before a
+// quote, where each must be doubled.
+void appendQuoted(std::wstring& commandLine, const std::wstring& argument) {
+    if (!commandLine.empty()) commandLine += L' ';
+    commandLine += L'"';
+    std::size_t backslashes = 0;
+    for (const wchar_t c : argument) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        commandLine.append(c == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
+        backslashes = 0;
+        commandLine += c;
+    }
+    commandLine.append(2 * backslashes, L'\\');
+    commandLine += L'"';
+}
+
+std::wstring variableName(const std::wstring& entry) {
+    // Names such as "=C:" (the per-drive folders) start with '='.
+    const std::size_t equals = entry.find(L'=', 1);
+    std::wstring name = entry.substr(0, equals);
+    for (wchar_t& c : name) c = static_cast<wchar_t>(std::towupper(c));
+    return name;
+}
+
+// The extra entries replace variables of the same name, which Windows compares ignoring case.
+std::wstring environmentBlock(const std::vector<std::string>& extraEnvironment) {
+    std::vector<std::wstring> entries;
+    for (const std::string& extra : extraEnvironment) entries.push_back(wideFromUtf8(extra));
+    const std::size_t extraCount = entries.size();
+    wchar_t* const inherited = GetEnvironmentStringsW();
+    for (const wchar_t* entry = inherited; *entry != L'\0'; entry += wcslen(entry) + 1) {
+        const std::wstring name = variableName(entry);
+        bool replaced = false;
+        for (std::size_t i = 0; i < extraCount; ++i)
+            replaced = replaced || variableName(entries[i]) == name;
+        if (!replaced) entries.emplace_back(entry);
+    }
+    FreeEnvironmentStringsW(inherited);
+    std::wstring block;
+    for (const std::wstring& entry : entries) block += entry + L'\0';
+    block += L'\0';
+    return block;
+}
+
+// A temporary file the child inherits as a standard handle; it is deleted when closed.
+HANDLE temporaryCaptureFile() {
+    wchar_t folder[MAX_PATH + 1];
+    wchar_t path[MAX_PATH + 1];
+    GetTempPathW(MAX_PATH + 1, folder);
+    GetTempFileNameW(folder, L"gft", 0, path);
+    SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    return CreateFileW(
+        path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        &inheritable, CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+}
+
+std::string readAll(HANDLE file) {
+    std::string text;
+    SetFilePointer(file, 0, nullptr, FILE_BEGIN);
+    char buffer[4096];
+    DWORD count = 0;
+    while (ReadFile(file, buffer, sizeof buffer, &count, nullptr) != 0 && count > 0)
+        text.append(buffer, count);
+    return text;
+}
+
+}  // namespace
+
+ProcessResult runProcess(const std::string& program, const std::vector<std::string>& arguments,
+                         const std::vector<std::string>& extraEnvironment) {
+    const std::wstring application = wideFromUtf8(program);
+    std::wstring commandLine;
+    appendQuoted(commandLine, application);
+    for (const std::string& argument : arguments) appendQuoted(commandLine, wideFromUtf8(argument));
+    std::wstring environment = environmentBlock(extraEnvironment);
+
+    const HANDLE outFile = temporaryCaptureFile();
+    const HANDLE errFile = temporaryCaptureFile();
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = outFile;
+    startup.hStdError = errFile;
+
+    ProcessResult result;
+    PROCESS_INFORMATION process{};
+    if (CreateProcessW(application.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+                       CREATE_UNICODE_ENVIRONMENT, environment.data(), nullptr, &startup,
+                       &process) != 0) {
+        WaitForSingleObject(process.hProcess, INFINITE);
+        DWORD exitCode = 0;
+        if (GetExitCodeProcess(process.hProcess, &exitCode) != 0)
+            result.exitStatus = static_cast<int>(exitCode);
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
+    result.out = readAll(outFile);
+    result.err = readAll(errFile);
+    CloseHandle(outFile);
+    CloseHandle(errFile);
+    return result;
+}
