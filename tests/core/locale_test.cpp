@@ -6,6 +6,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <locale>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,14 @@
 #include "platform_locales.hpp"
 
 namespace gasfill {
+namespace test {
+
+// Test names and failures show the locale's name.
+void PrintTo(const TestLocale& locale, std::ostream* out) {
+    *out << locale.name;
+}
+
+}  // namespace test
 namespace {
 
 std::vector<std::string> sampleTexts() {
