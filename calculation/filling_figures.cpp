@@ -1,0 +1,55 @@
+#include "calculation/filling_figures.hpp"
+
+#include <cmath>
+
+#include "calculation/density.hpp"
+#include "calculation/fixed_format.hpp"
+#include "calculation/number_text.hpp"
+
+namespace gasfill {
+
+GasClass gasClassAt(const GasRecord& record, double temperatureC) {
+    if (liquidDensity(record, temperatureC)) return GasClass::liquid;
+    const auto criticalC = readNumber(record.rangeHigh);
+    if (criticalC && *criticalC < kPermanentGasBelowC) return GasClass::permanent;
+    return GasClass::highPressureLiquefied;
+}
+
+std::string_view gasClassName(GasClass gasClass) {
+    switch (gasClass) {
+        case GasClass::liquid:
+            return "liquid";
+        case GasClass::highPressureLiquefied:
+            return "highPressureLiquefied";
+        case GasClass::permanent:
+            return "permanent";
+    }
+    return "unknown";
+}
+
+std::string formatFillingCoefficient(double density) {
+    return formatFixed(fillingMass(density, 1), 3);
+}
+
+std::string formatGrossMass(double tare, double mass) {
+    return formatMass(tare + mass);
+}
+
+StationFigures stationFigures(const GasRecord& record, std::string_view temperatureText,
+                              std::string_view volumeText, std::optional<double> tare) {
+    StationFigures figures;
+    const auto temperature = readNumber(temperatureText);
+    if (!temperature || *temperature < -kCelsiusToKelvin) return figures;
+    figures.gasClass = gasClassAt(record, *temperature);
+    const auto density = liquidDensity(record, *temperature);
+    if (!density) return figures;
+    figures.coefficientText = formatFillingCoefficient(*density);
+    const auto volume = readNumber(volumeText);
+    if (!volume || !tare) return figures;
+    const double mass = fillingMass(*density, *volume);
+    if (std::isfinite(mass) && std::isfinite(*tare + mass))
+        figures.grossText = formatGrossMass(*tare, mass);
+    return figures;
+}
+
+}  // namespace gasfill
