@@ -1,5 +1,6 @@
 #include "catalogue/gas_aliases.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -10,8 +11,6 @@
 
 namespace gasfill {
 namespace {
-
-using detail::sameNameFolded;
 
 constexpr std::string_view kAliasHeader = "name\talias\tkind\tnote";
 constexpr std::size_t kAliasColumnCount = 4;
@@ -110,31 +109,46 @@ constexpr std::array<GasAlias, kAliasCount> parseAliasTable(std::string_view tab
 
 constexpr auto kAliases = parseAliasTable(detail::kGasAliasTableText);
 
-// A typed name that equals two entries once folded would have no single row.
-constexpr bool listedNamesDifferWhenFolded() {
-    for (std::size_t i = 0; i < kListedNames.size(); ++i)
-        for (std::size_t j = i + 1; j < kListedNames.size(); ++j)
-            if (sameNameFolded(kListedNames[i], kListedNames[j])) return false;
-    return true;
-}
-static_assert(listedNamesDifferWhenFolded(),
-              "two listed names differ only in ASCII case or the width of a comma");
+// A name or alias in its folded form (see name_folding.hpp), held in place so
+// that all of them can be sorted and compared while this file compiles.
+struct FoldedKey {
+    std::array<char, 96> text{};
+    std::size_t size = 0;
+    bool isAlias = false;
+    constexpr std::string_view view() const { return {text.data(), size}; }
+};
 
-constexpr bool aliasesAreUnique() {
-    for (std::size_t i = 0; i < kAliases.size(); ++i)
-        for (std::size_t j = i + 1; j < kAliases.size(); ++j)
-            if (sameNameFolded(kAliases[i].alias, kAliases[j].alias)) return false;
-    return true;
+constexpr FoldedKey foldedKey(std::string_view name, bool isAlias) {
+    FoldedKey key{.isAlias = isAlias};
+    for (std::size_t at = 0; at < name.size();) {
+        if (key.size == key.text.size()) throw "a name in gases.tsv or aliases.tsv is too long";
+        key.text[key.size++] = detail::takeFolded(name, at);
+    }
+    return key;
 }
-static_assert(aliasesAreUnique(), "an alias stands twice in aliases.tsv");
 
-constexpr bool noAliasIsAListedName() {
-    for (const GasAlias& alias : kAliases)
-        for (const std::string_view name : kListedNames)
-            if (sameNameFolded(alias.alias, name)) return false;
+// Every listed name and every alias must differ from all the others once
+// folded, or a typed text would stand for two rows. Sorting the folded keys
+// makes the check one pass over neighbours.
+constexpr bool namesAndAliasesAreDistinct() {
+    std::array<FoldedKey, kGasCount + kAliasCount> keys{};
+    for (std::size_t i = 0; i < kGasCount; ++i) keys[i] = foldedKey(kListedNames[i], false);
+    for (std::size_t i = 0; i < kAliasCount; ++i)
+        keys[kGasCount + i] = foldedKey(kAliases[i].alias, true);
+    std::array<const FoldedKey*, kGasCount + kAliasCount> sorted{};
+    for (std::size_t i = 0; i < keys.size(); ++i) sorted[i] = &keys[i];
+    std::ranges::sort(sorted, {}, &FoldedKey::view);
+    for (std::size_t i = 1; i < sorted.size(); ++i) {
+        const FoldedKey& a = *sorted[i - 1];
+        const FoldedKey& b = *sorted[i];
+        if (a.view() != b.view()) continue;
+        if (a.isAlias && b.isAlias) throw "an alias stands twice in aliases.tsv";
+        if (a.isAlias || b.isAlias) throw "an alias in aliases.tsv is a listed name";
+        throw "two listed names differ only in ASCII case or the width of a comma";
+    }
     return true;
 }
-static_assert(noAliasIsAListedName(), "an alias in aliases.tsv is a listed name");
+static_assert(namesAndAliasesAreDistinct());
 
 }  // namespace
 

@@ -18,7 +18,8 @@ constexpr char lowerAscii(char c) {
 // Bytes other than ASCII letters and the full-width comma stand for themselves,
 // so a multi-byte character compares byte by byte.
 constexpr char takeFolded(std::string_view text, std::size_t& at) {
-    if (text.substr(at, kFullWidthComma.size()) == kFullWidthComma) {
+    if (text[at] == kFullWidthComma[0] && at + 2 < text.size() &&
+        text[at + 1] == kFullWidthComma[1] && text[at + 2] == kFullWidthComma[2]) {
         at += kFullWidthComma.size();
         return ',';
     }
