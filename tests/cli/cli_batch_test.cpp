@@ -14,9 +14,10 @@ TEST(CliBatch, CsvFromAFileSkipsBlanksAndReportsBadLines) {
     EXPECT_EQ(r.err, "");
     const std::vector<std::string> rows = lines(r.out);
     ASSERT_EQ(rows.size(), 6u) << r.out;
-    EXPECT_EQ(rows[0],
-              "line,gas,matched_gas,highest_service_temperature_C,volume_L,tare_kg,density_g_per_mL,"
-              "coefficient_kg_per_L,mass_kg,gross_kg,status,message");
+    EXPECT_EQ(
+        rows[0],
+        "line,gas,matched_gas,highest_service_temperature_C,volume_L,tare_kg,density_g_per_mL,"
+        "coefficient_kg_per_L,mass_kg,gross_kg,status,message");
     // clang-format off
     EXPECT_EQ(rows[1], "3,丙烷,丙烷,60,47,15.2,0.429,0.412,19.35,34.55,ok,");
     EXPECT_EQ(rows[2], "6,丙烷,丙烷,abc,47,,,,,,badTemperature,\"temperature \"\"abc\"\" is not a number of °C at or above -273.15\"");
@@ -34,16 +35,18 @@ TEST(CliBatch, StandardInputAndJsonLines) {
 #endif
     const ProcessResult fromFile = cli({"batch", testData("station.tsv"), "--json"});
     const ProcessResult fromStdin = runProcess(
-        "/bin/sh", {"-c", "exec \"$0\" batch --json < \"$1\"", GASFILL_CLI, testData("station.tsv")});
+        "/bin/sh",
+        {"-c", "exec \"$0\" batch --json < \"$1\"", GASFILL_CLI, testData("station.tsv")});
     EXPECT_EQ(fromStdin.out, fromFile.out);
     EXPECT_EQ(fromStdin.exitStatus, 1);
-    const ProcessResult dash = runProcess(
-        "/bin/sh", {"-c", "exec \"$0\" batch - --json < \"$1\"", GASFILL_CLI, testData("station.tsv")});
+    const ProcessResult dash = runProcess("/bin/sh", {"-c", "exec \"$0\" batch - --json < \"$1\"",
+                                                      GASFILL_CLI, testData("station.tsv")});
     EXPECT_EQ(dash.out, fromFile.out);
 
     const std::vector<std::string> rows = lines(fromFile.out);
     ASSERT_EQ(rows.size(), 3u) << fromFile.out;
-    EXPECT_TRUE(rows[0].starts_with(R"({"line":1,"gas":"丙烷","rangeLow":"-187.69","rangeHigh":"96.67","status":"ok","density":"0.429","mass":"19.35","coefficient":"0.412","gross":"34.55",)"))
+    EXPECT_TRUE(rows[0].starts_with(
+        R"({"line":1,"gas":"丙烷","rangeLow":"-187.69","rangeHigh":"96.67","status":"ok","density":"0.429","mass":"19.35","coefficient":"0.412","gross":"34.55",)"))
         << rows[0];
     EXPECT_TRUE(rows[1].starts_with(R"({"line":3,"gas":"氨",)")) << rows[1];
     EXPECT_TRUE(contains(rows[1], R"("mass":"21.58")")) << rows[1];
@@ -54,7 +57,8 @@ TEST(CliBatch, StandardInputAndJsonLines) {
 // Exit 0 only when every line gave a result; an empty input is no failure.
 TEST(CliBatch, ExitStatusSaysWhetherAnyLineFailed) {
     const auto run = [](const std::string& input) {
-        return runProcess("/bin/sh", {"-c", "printf '%s' \"$1\" | exec \"$0\" batch", GASFILL_CLI, input});
+        return runProcess("/bin/sh",
+                          {"-c", "printf '%s' \"$1\" | exec \"$0\" batch", GASFILL_CLI, input});
     };
     // clang-format off
     const std::vector<std::pair<std::string, int>> cases = {

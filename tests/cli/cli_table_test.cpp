@@ -31,17 +31,18 @@ TEST(CliTable, DefaultsToMinusFortyToSixtyInStepsOfFive) {
     EXPECT_EQ(rows[0],
               "gas,matched_gas,highest_service_temperature_C,volume_L,density_g_per_mL,"
               "coefficient_kg_per_L,mass_kg,status,message");
-    EXPECT_EQ(rows[1].substr(0, 17), "丙烷,丙烷,-40,47,");
+    EXPECT_TRUE(rows[1].starts_with("丙烷,丙烷,-40,47,")) << rows[1];
     EXPECT_EQ(rows[20], "丙烷,丙烷,55,47,0.440,0.422,19.84,ok,");
-    EXPECT_EQ(rows[21], "丙烷,丙烷,60,47,0.429,0.412,19.35,ok,60 °C: the rule's highest service temperature");
+    EXPECT_EQ(rows[21],
+              "丙烷,丙烷,60,47,0.429,0.412,19.35,ok,60 °C: the rule's highest service temperature");
 }
 
 // Rows above the critical temperature show no number and say why, in every
 // format; each row is computed from exactly the temperature it prints.
 TEST(CliTable, RowsAboveTheCriticalTemperatureSayWhy) {
-    const std::vector<std::string> arguments = {"table",  "二氧化碳", "--volume=40", "--from", "30.9",
-                                                "--to",   "31.1",     "--step",      "0.05",   "--tare",
-                                                "50.5"};
+    const std::vector<std::string> arguments = {"table", "二氧化碳", "--volume=40", "--from",
+                                                "30.9",  "--to",     "31.1",        "--step",
+                                                "0.05",  "--tare",   "50.5"};
     std::vector<std::string> csv = arguments, json = arguments;
     csv.push_back("--csv");
     json.push_back("--json");
@@ -59,34 +60,41 @@ TEST(CliTable, RowsAboveTheCriticalTemperatureSayWhy) {
     EXPECT_EQ(csvRows[0],
               "gas,matched_gas,highest_service_temperature_C,volume_L,tare_kg,density_g_per_mL,"
               "coefficient_kg_per_L,mass_kg,gross_kg,status,message");
-    EXPECT_TRUE(csvRows[3].starts_with("二氧化碳,二氧化碳,31.00,40,50.5,0.4")) << csvRows[3];
-    EXPECT_TRUE(csvRows[4].starts_with("二氧化碳,二氧化碳,31.05,40,50.5,,,,,supercritical,\"temperature "
-                                       "\"\"31.05\"\" °C is above the critical temperature of 二氧化碳 "
-                                       "(31.04 °C)"))
+    EXPECT_TRUE(
+        csvRows[3].starts_with("二氧化碳,二氧化碳,31.00,40,50.5,0.513,0.492,19.69,70.19,ok,"))
+        << csvRows[3];
+    EXPECT_TRUE(
+        csvRows[4].starts_with("二氧化碳,二氧化碳,31.05,40,50.5,,,,,supercritical,\"temperature "
+                               "\"\"31.05\"\" °C is above the critical temperature of 二氧化碳 "
+                               "(31.04 °C)"))
         << csvRows[4];
 
     const std::vector<std::string> jsonRows = lines(cli(json).out);
     ASSERT_EQ(jsonRows.size(), 5u);
     EXPECT_TRUE(contains(jsonRows[4], R"("status":"supercritical","density":"超临界","mass":"")"));
     EXPECT_TRUE(contains(jsonRows[4], R"("gasClass":"highPressureLiquefied")"));
-    EXPECT_TRUE(contains(jsonRows[4],
-                         R"("values":{"density":null,"mass":null,"coefficient":null,"tare":50.5,"gross":null})"))
+    EXPECT_TRUE(contains(
+        jsonRows[4],
+        R"("values":{"density":null,"mass":null,"coefficient":null,"tare":50.5,"gross":null})"))
         << jsonRows[4];
 }
 
 // The gross mass to stop at is in every row and every format.
 TEST(CliTable, TareAddsTheGrossMass) {
-    const std::vector<std::string> base = {"table", "丙烷",   "--volume", "47",    "--tare",
+    const std::vector<std::string> base = {"table", "丙烷",   "--volume", "47",   "--tare",
                                            "15.2",  "--from", "60",       "--to", "60"};
     std::vector<std::string> csv = base, json = base;
     csv.push_back("--csv");
     json.push_back("--json");
     EXPECT_TRUE(contains(cli(base).out, "vessel 47 L, tare 15.2 kg, range"));
-    EXPECT_TRUE(contains(cli(base).out, "        60         0.429         0.412         19.35         34.55  ok"));
+    EXPECT_TRUE(contains(cli(base).out,
+                         "        60         0.429         0.412         19.35         34.55  ok"));
     EXPECT_EQ(lines(cli(csv).out)[1],
-              "丙烷,丙烷,60,47,15.2,0.429,0.412,19.35,34.55,ok,60 °C: the rule's highest service temperature");
+              "丙烷,丙烷,60,47,15.2,0.429,0.412,19.35,34.55,ok,60 °C: the rule's highest service "
+              "temperature");
     EXPECT_TRUE(contains(cli(json).out, R"("gross":"34.55")"));
-    EXPECT_TRUE(contains(cli(json).out, R"("note":"60 °C: the rule's highest service temperature")"));
+    EXPECT_TRUE(
+        contains(cli(json).out, R"("note":"60 °C: the rule's highest service temperature")"));
 }
 
 // A bad bound, volume, tare or gas is an input error with one line on stderr.

@@ -34,7 +34,10 @@ TEST(CliTerminalText, ControlCharactersAreShownEscaped) {
     }
     const ProcessResult usage = cli({"calc", "丙烷", "60", "47", "\x1b]0;title\x07"});
     EXPECT_EQ(lines(usage.err)[0], "gasfill-cli calc: unexpected argument '\\x1b]0;title\\x07'");
-    const ProcessResult temperature = cli({"calc", "丙烷", "6\x1b" "0", "47"});
+    const ProcessResult temperature = cli({"calc", "丙烷",
+                                           "6\x1b"
+                                           "0",
+                                           "47"});
     EXPECT_TRUE(contains(temperature.out, "highest °C        6\\x1b0  ")) << temperature.out;
     EXPECT_TRUE(contains(temperature.err, "\"6\\x1b0\"")) << temperature.err;
 }
@@ -57,8 +60,8 @@ TEST(CliTerminalText, LongArgumentsAreCutInErrorMessages) {
     for (int i = 0; i < 70; ++i) chinese += "丙";
     std::string sixty;
     for (int i = 0; i < 60; ++i) sixty += "丙";
-    EXPECT_EQ(lines(cli({"calc", chinese, "60", "47"}).err)[0].substr(0, 40 + sixty.size()),
-              "gasfill-cli: unknown gas \"" + sixty + "…\"");
+    EXPECT_TRUE(cli({"calc", chinese, "60", "47"})
+                    .err.starts_with("gasfill-cli: unknown gas \"" + sixty + "…\" "));
 }
 
 }  // namespace

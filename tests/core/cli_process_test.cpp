@@ -15,16 +15,17 @@ TEST(CliCalc, JsonKeepsTheDisplayTextsAndAddsTheFacts) {
     const ProcessResult r = cli({"calc", "丙烷", "60", "47", "--json", "--tare", "15.2"});
     EXPECT_EQ(r.exitStatus, 0);
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.out,
-              R"({"gas":"丙烷","rangeLow":"-187.69","rangeHigh":"96.67","status":"ok",)"
-              R"("density":"0.429","mass":"19.35","coefficient":"0.412","gross":"34.55",)"
-              R"("input":{"gas":"丙烷","temperature":"60","volume":"47","tare":"15.2"},)"
-              R"("matchedGas":"丙烷","matchKind":"listedName","name_en":"propane","cas":"74-98-6",)"
-              R"("criticalTemp":96.67,"gasClass":"liquid",)"
-              R"("values":{"density":0.429,"mass":19.35,"coefficient":0.412,"tare":15.2,"gross":34.55},)"
-              R"("units":{"temperature":"°C","volume":"L","density":"g/mL","mass":"kg",)"
-              R"("coefficient":"kg/L","criticalTemp":"°C","tare":"kg","gross":"kg"}})"
-              "\n");
+    EXPECT_EQ(
+        r.out,
+        R"({"gas":"丙烷","rangeLow":"-187.69","rangeHigh":"96.67","status":"ok",)"
+        R"("density":"0.429","mass":"19.35","coefficient":"0.412","gross":"34.55",)"
+        R"("input":{"gas":"丙烷","temperature":"60","volume":"47","tare":"15.2"},)"
+        R"("matchedGas":"丙烷","matchKind":"listedName","name_en":"propane","cas":"74-98-6",)"
+        R"("criticalTemp":96.67,"gasClass":"liquid",)"
+        R"("values":{"density":0.429,"mass":19.35,"coefficient":0.412,"tare":15.2,"gross":34.55},)"
+        R"("units":{"temperature":"°C","volume":"L","density":"g/mL","mass":"kg",)"
+        R"("coefficient":"kg/L","criticalTemp":"°C","tare":"kg","gross":"kg"}})"
+        "\n");
 }
 
 TEST(CliCalc, PlainOutputWithTareAndCoefficient) {
@@ -115,7 +116,8 @@ TEST(CliCalc, AboveTheCriticalTemperatureNamesTheGasClass) {
         EXPECT_TRUE(contains(r.out, "class             " + explanation)) << r.out;
         EXPECT_TRUE(contains(r.err, explanation)) << r.err;
     }
-    EXPECT_TRUE(contains(cli({"calc", "氮", "20", "40", "--json"}).out, "\"gasClass\":\"permanent\""));
+    EXPECT_TRUE(
+        contains(cli({"calc", "氮", "20", "40", "--json"}).out, "\"gasClass\":\"permanent\""));
     EXPECT_TRUE(contains(cli({"calc", "二氧化碳", "60", "40", "--json"}).out,
                          "\"gasClass\":\"highPressureLiquefied\""));
 }
@@ -134,13 +136,16 @@ TEST(CliCalc, JsonEscapesHostileGasText) {
 TEST(CliUsage, DoubleDashEndsTheOptions) {
     const ProcessResult dashed = cli({"calc", "--", "丙烷", "--1", "47"});
     EXPECT_EQ(dashed.exitStatus, 1);
-    EXPECT_EQ(dashed.err, "gasfill-cli: temperature \"--1\" is not a number of °C at or above -273.15\n");
+    EXPECT_EQ(dashed.err,
+              "gasfill-cli: temperature \"--1\" is not a number of °C at or above -273.15\n");
     const ProcessResult negative = cli({"calc", "氮", "-196.4", "40", "--json"});
     EXPECT_EQ(negative.exitStatus, 0) << negative.err;
     EXPECT_TRUE(contains(negative.out, "\"mass\":\"31.14\""));
-    const ProcessResult afterGas = cli({"calc", "氮", "--", "-196.4", "40", "--json"});
+    const ProcessResult afterGas = cli({"calc", "--json", "氮", "--", "-196.4", "40"});
     EXPECT_EQ(afterGas.out, negative.out);
-    EXPECT_EQ(cli({"table", "丙烷", "--volume", "47", "--from", "-50", "--to", "-40", "--csv"}).exitStatus, 0);
+    EXPECT_EQ(cli({"table", "丙烷", "--volume", "47", "--from", "-50", "--to", "-40", "--csv"})
+                  .exitStatus,
+              0);
 }
 
 struct UsageCase {
@@ -163,7 +168,7 @@ TEST(CliUsage, UsageErrorsExitTwoWithTheExactProblem) {
         {{"table", "丙烷"},                             "gasfill-cli table: --volume is required"},
         {{"table", "丙烷", "--volume"},                 "gasfill-cli table: --volume: 1 required L missing"},
         {{"table", "--volume", "47"},                   "gasfill-cli table: GAS is required"},
-        {{"table", "丙烷", "--volume", "47", "--csv", "--json"}, "gasfill-cli table: --json excludes --csv"},
+        {{"table", "丙烷", "--volume", "47", "--csv", "--json"}, "gasfill-cli table: --csv excludes --json"},
         {{"batch", "a.csv", "b.csv"},                   "gasfill-cli batch: unexpected argument 'b.csv'"},
     };
     // clang-format on
@@ -217,8 +222,8 @@ TEST(CliList, ListsEveryGasInDisplayOrder) {
 // The CLI calls setlocale(LC_ALL, ""): under a comma-decimal locale printf
 // would write "0,429". Every format must print the same as under C.
 TEST(CliLocale, OutputDoesNotFollowTheEnvironmentsLocale) {
-    const std::vector<std::string> arguments = {"table", "丙烷", "--volume", "47.5", "--step", "2.5",
-                                                "--tare", "15.5"};
+    const std::vector<std::string> arguments = {"table",  "丙烷", "--volume", "47.5",
+                                                "--step", "2.5",  "--tare",   "15.5"};
     const ProcessResult c = cli(arguments, {"LC_ALL=C"});
     ASSERT_EQ(c.exitStatus, 0);
     ASSERT_TRUE(contains(c.out, "0.429")) << c.out;
@@ -226,7 +231,8 @@ TEST(CliLocale, OutputDoesNotFollowTheEnvironmentsLocale) {
         const std::string previous = std::setlocale(LC_ALL, nullptr);
         const bool installed = std::setlocale(LC_ALL, locale) != nullptr;
         std::setlocale(LC_ALL, previous.c_str());
-        if (!installed) GTEST_SKIP() << locale << " is not installed; scripts/generate-locales makes it";
+        if (!installed)
+            GTEST_SKIP() << locale << " is not installed; scripts/generate-locales makes it";
         for (const std::string format : {"--csv", "--json", "--text"}) {
             std::vector<std::string> withFormat = arguments;
             if (format != "--text") withFormat.push_back(format);
