@@ -8,11 +8,20 @@
 
 namespace gasfill {
 
-GasClass gasClassAt(const GasRecord& record, double temperatureC) {
-    if (liquidDensity(record, temperatureC)) return GasClass::liquid;
+namespace {
+
+// The class of a gas that is no liquid at the temperature.
+GasClass classAboveCritical(const GasRecord& record) {
     const auto criticalC = readNumber(record.rangeHigh);
     if (criticalC && *criticalC < kPermanentGasBelowC) return GasClass::permanent;
     return GasClass::highPressureLiquefied;
+}
+
+}  // namespace
+
+GasClass gasClassAt(const GasRecord& record, double temperatureC) {
+    if (liquidDensity(record, temperatureC)) return GasClass::liquid;
+    return classAboveCritical(record);
 }
 
 std::string_view gasClassName(GasClass gasClass) {
@@ -40,8 +49,8 @@ StationFigures stationFigures(const GasRecord& record, std::string_view temperat
     StationFigures figures;
     const auto temperature = readNumber(temperatureText);
     if (!temperature || *temperature < -kCelsiusToKelvin) return figures;
-    figures.gasClass = gasClassAt(record, *temperature);
     const auto density = liquidDensity(record, *temperature);
+    figures.gasClass = density ? GasClass::liquid : classAboveCritical(record);
     if (!density) return figures;
     figures.coefficientText = formatFillingCoefficient(*density);
     const auto volume = readNumber(volumeText);

@@ -24,13 +24,6 @@ std::string badLineJson(std::size_t number, std::string_view text, std::string_v
     return jsonLine(json);
 }
 
-std::string fillingJson(std::size_t number, const FillingResult& result) {
-    nlohmann::ordered_json json;
-    json["line"] = number;
-    json.update(resultJson(result));
-    return jsonLine(json);
-}
-
 // Reads `in` one line at a time and writes each result as soon as it is
 // known, so memory stays flat however long the input is. Returns whether
 // every filling line gave a result.
@@ -59,7 +52,7 @@ bool processLines(std::istream& in, OutputFormat format) {
         const FillingResult result =
             computeFilling({parsed.fields[0], parsed.fields[1], parsed.fields[2], tare});
         allOk = allOk && result.ok();
-        writeStandardOutput(json ? fillingJson(number, result)
+        writeStandardOutput(json ? jsonLine(resultJson(result, number))
                                  : resultCsvRow(kBatchLayout, number, result));
     }
     return allOk;

@@ -1,7 +1,9 @@
 // A filling result as a JSON object for scripts.
 #pragma once
 
+#include <cstddef>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "cli/filling_result.hpp"
@@ -12,7 +14,9 @@ namespace gasfill::cli {
 // typed, "rangeLow", "rangeHigh", "status", "density", "mass", all texts as
 // the window shows them), then the input, the matched gas, the station
 // figures, the numbers as JSON numbers and their units.
-nlohmann::ordered_json resultJson(const FillingResult& result);
+// With `line`, the input line number comes first, under "line".
+nlohmann::ordered_json resultJson(const FillingResult& result,
+                                  std::optional<std::size_t> line = std::nullopt);
 
 // One line of JSON; bytes that are not valid UTF-8 become U+FFFD.
 std::string jsonLine(const nlohmann::ordered_json& value);
