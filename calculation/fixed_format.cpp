@@ -81,6 +81,28 @@ std::optional<std::uint64_t> unitsAwayFromTies(double magnitude, int decimals) {
     return static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
 }
 
+// The text of a count of 10^-decimals units given as digits: at least one
+// integer digit, "-" when negative unless the count is zero.
+std::string textOfUnits(bool negative, std::string_view units, int decimals) {
+    const auto fraction = static_cast<std::size_t>(decimals);
+    const bool isZero = units.find_first_not_of('0') == std::string_view::npos;
+    std::string text;
+    text.reserve(units.size() + fraction + 3);
+    if (negative && !isZero) text.push_back('-');
+    if (units.size() > fraction) {
+        text.append(units.substr(0, units.size() - fraction));
+        units.remove_prefix(units.size() - fraction);
+    } else {
+        text.push_back('0');
+    }
+    if (fraction > 0) {
+        text.push_back('.');
+        text.append(fraction - units.size(), '0');
+        text.append(units);
+    }
+    return text;
+}
+
 }  // namespace
 
 std::string formatFixed(double value, int decimals) noexcept {
@@ -88,27 +110,12 @@ std::string formatFixed(double value, int decimals) noexcept {
     if (!std::isfinite(value)) return {};
 
     const double magnitude = std::fabs(value);
-    std::string units;
     if (const auto rounded = unitsAwayFromTies(magnitude, decimals)) {
         std::array<char, 24> buffer{};
         const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), *rounded);
-        units.assign(buffer.data(), result.ptr);
-    } else {
-        units = unitsFromShortestDigits(magnitude, decimals);
+        return textOfUnits(value < 0, std::string_view(buffer.data(), result.ptr), decimals);
     }
-    if (units.size() < static_cast<std::size_t>(decimals) + 1)
-        units.insert(0, static_cast<std::size_t>(decimals) + 1 - units.size(), '0');
-
-    const bool isZero = units.find_first_not_of('0') == std::string::npos;
-    std::string text;
-    if (value < 0 && !isZero) text.push_back('-');
-    const std::size_t integerLength = units.size() - static_cast<std::size_t>(decimals);
-    text.append(units, 0, integerLength);
-    if (decimals > 0) {
-        text.push_back('.');
-        text.append(units, integerLength);
-    }
-    return text;
+    return textOfUnits(value < 0, unitsFromShortestDigits(magnitude, decimals), decimals);
 }
 
 std::string formatDensity(double value) noexcept {

@@ -6,6 +6,8 @@
 #include <string>
 #include <system_error>
 
+#include "catalogue/table_number.hpp"
+
 namespace gasfill {
 namespace {
 
@@ -21,9 +23,13 @@ constexpr std::string_view kMinusSign = "\u2212";
 constexpr std::string_view kCelsiusUnits[] = {"℃", "°C", "°c", "°Ｃ", "°ｃ"};
 constexpr std::string_view kLitreUnits[] = {"L", "l", "Ｌ", "ｌ", "升"};
 
+bool isAsciiBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
 std::string_view trimBlanks(std::string_view text) {
     for (;;) {
-        if (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
+        if (!text.empty() && isAsciiBlank(text.front())) {
             text.remove_prefix(1);
         } else if (text.starts_with(kIdeographicSpace)) {
             text.remove_prefix(kIdeographicSpace.size());
@@ -32,7 +38,7 @@ std::string_view trimBlanks(std::string_view text) {
         }
     }
     for (;;) {
-        if (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
+        if (!text.empty() && isAsciiBlank(text.back())) {
             text.remove_suffix(1);
         } else if (text.ends_with(kIdeographicSpace)) {
             text.remove_suffix(kIdeographicSpace.size());
@@ -69,14 +75,29 @@ bool takePrefix(std::string_view& text, std::string_view prefix) {
 }
 
 // Reads ASCII "digits.digits" (either part may be empty, not both) and
-// nothing else; from_chars never consults the locale.
+// nothing else. Texts of up to 15 significant digits, nearly all that people
+// type, go through the catalogue's exact reader; from_chars, which never
+// consults the locale either, takes the rest.
 std::optional<double> readPlainDecimal(std::string_view text) {
+    const TableNumber number = readTableNumber(text);
+    if (number.fault == TableFault::none) return number.value;
     double value = 0.0;
     const char* const first = text.data();
     const char* const last = text.data() + text.size();
     const auto [end, error] = std::from_chars(first, last, value, std::chars_format::fixed);
     if (error != std::errc{} || end != last) return std::nullopt;
     return value;
+}
+
+// Takes an optional sign, ASCII or full-width, off the front of `text`; true
+// for a minus.
+bool takeSign(std::string_view& text) {
+    if (takePrefix(text, "-")) return true;
+    if (takePrefix(text, "+") || text.empty() || static_cast<unsigned char>(text.front()) < 0x80)
+        return false;
+    if (takePrefix(text, kFullWidthHyphenMinus) || takePrefix(text, kMinusSign)) return true;
+    takePrefix(text, kFullWidthPlus);
+    return false;
 }
 
 bool isAsciiDigitOrPoint(char c) {
@@ -87,7 +108,6 @@ bool isAsciiDigitOrPoint(char c) {
 // rewritten as ASCII.
 std::optional<double> readFullWidthDecimal(std::string_view text) {
     std::string plain;
-    plain.reserve(text.size());
     std::size_t digits = 0;
     while (const auto digit = takeDigit(text)) {
         plain.push_back(*digit);
@@ -121,14 +141,7 @@ std::optional<double> readNumberBeforeUnit(std::string_view text,
 
 std::optional<double> readNumber(std::string_view text) noexcept {
     text = trimBlanks(text);
-
-    bool negative = false;
-    if (takePrefix(text, "-") || takePrefix(text, kFullWidthHyphenMinus) ||
-        takePrefix(text, kMinusSign)) {
-        negative = true;
-    } else {
-        takePrefix(text, "+") || takePrefix(text, kFullWidthPlus);
-    }
+    const bool negative = takeSign(text);
 
     // ASCII digits and points, the common case, are read where they stand.
     const std::optional<double> magnitude =
