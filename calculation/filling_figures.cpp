@@ -12,8 +12,8 @@ namespace {
 
 // The class of a gas that is no liquid at the temperature.
 GasClass classAboveCritical(const GasRecord& record) {
-    const auto criticalC = readNumber(record.rangeHigh);
-    if (criticalC && *criticalC < kPermanentGasBelowC) return GasClass::permanent;
+    if (record.coefficients.criticalTemp - kCelsiusToKelvin < kPermanentGasBelowC)
+        return GasClass::permanent;
     return GasClass::highPressureLiquefied;
 }
 
@@ -47,14 +47,14 @@ std::string formatGrossMass(double tare, double mass) {
 StationFigures stationFigures(const GasRecord& record, std::string_view temperatureText,
                               std::string_view volumeText, std::optional<double> tare) {
     StationFigures figures;
-    const auto temperature = readNumber(temperatureText);
+    const auto temperature = readTemperature(temperatureText);
     if (!temperature || *temperature < -kCelsiusToKelvin) return figures;
     const auto density = liquidDensity(record, *temperature);
     figures.gasClass = density ? GasClass::liquid : classAboveCritical(record);
     if (!density) return figures;
     figures.coefficientText = formatFillingCoefficient(*density);
-    const auto volume = readNumber(volumeText);
-    if (!volume || !tare) return figures;
+    const auto volume = readVolume(volumeText);
+    if (!volume || !(*volume > 0) || !tare) return figures;
     const double mass = fillingMass(*density, *volume);
     if (std::isfinite(mass) && std::isfinite(*tare + mass))
         figures.grossText = formatGrossMass(*tare, mass);

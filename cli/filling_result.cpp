@@ -19,7 +19,8 @@ FillingResult computeFilling(const FillingInput& input) {
     result.match = lookupGas(input.gas);
     if (!result.match) {
         result.suggestions = suggestGasNames(input.gas);
-        result.outcome = calculateForGas(input.gas, input.temperature, input.volume);
+        // Also for the empty text, which the window's command takes as "clear".
+        result.outcome = {CalculationStatus::unknownGas, std::string(kUnknownGasText), {}};
         return result;
     }
     const GasRecord& record = *result.match->record;
@@ -62,7 +63,8 @@ std::string FillingResult::problem() const {
                    " (" + std::string(record()->rangeHigh) + " °C): there is no liquid; " +
                    classExplanation(*this);
         case CalculationStatus::badVolume:
-            return "volume " + quoteArgument(input.volume) + " is not a number of litres";
+            return "volume " + quoteArgument(input.volume) +
+                   " is not a number of litres above zero";
     }
     if (badTare) return "tare " + quoteArgument(*input.tare) + " is not a mass of kg at or above 0";
     return {};

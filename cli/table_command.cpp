@@ -79,8 +79,9 @@ int runTable(const TableOptions& options) {
         reportError(probe.problem());
         return kExitInputError;
     }
-    if (!readNumber(options.volume)) {
-        reportError("volume " + quoteArgument(options.volume) + " is not a number of litres");
+    if (const auto volume = readVolume(options.volume); !volume || !(*volume > 0)) {
+        reportError("volume " + quoteArgument(options.volume) +
+                    " is not a number of litres above zero");
         return kExitInputError;
     }
     std::array<double, 3> bounds{-40, 60, 5};

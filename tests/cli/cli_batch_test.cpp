@@ -7,13 +7,14 @@
 namespace {
 
 // station.csv: a header, a comment, blank lines, good lines, a bad
-// temperature, a quoted name with a comma and a line with two fields.
+// temperature, a quoted name with a comma, a line with two fields and one
+// with units after the numbers.
 TEST(CliBatch, CsvFromAFileSkipsBlanksAndReportsBadLines) {
     const ProcessResult r = cli({"batch", testData("station.csv")});
     EXPECT_EQ(r.exitStatus, 1);
     EXPECT_EQ(r.err, "");
     const std::vector<std::string> rows = lines(r.out);
-    ASSERT_EQ(rows.size(), 6u) << r.out;
+    ASSERT_EQ(rows.size(), 7u) << r.out;
     EXPECT_EQ(
         rows[0],
         "line,gas,matched_gas,highest_service_temperature_C,volume_L,tare_kg,density_g_per_mL,"
@@ -24,6 +25,7 @@ TEST(CliBatch, CsvFromAFileSkipsBlanksAndReportsBadLines) {
     EXPECT_TRUE(rows[3].starts_with("7,正丁烷,n-丁烷,60,118,46.5,0.5")) << rows[3];
     EXPECT_TRUE(rows[4].starts_with("8,\"1,1-二氟乙烯\",1，1-二氟乙烯,60,40,,")) << rows[4];
     EXPECT_EQ(rows[5], "9,\"丙烷,60\",,,,,,,,,badLine,\"expected 3 or 4 fields (gas, temperature, volume, tare), found 2\"");
+    EXPECT_EQ(rows[6], "10,丙烷,丙烷,60℃,47L,15.2,0.429,0.412,19.35,34.55,ok,");
     // clang-format on
 }
 

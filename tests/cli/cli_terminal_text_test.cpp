@@ -54,7 +54,8 @@ TEST(CliTerminalText, LongArgumentsAreCutInErrorMessages) {
     for (const auto& [volume, quoted] : cases) {
         const ProcessResult r = cli({"calc", "丙烷", "60", volume});
         EXPECT_EQ(r.exitStatus, 1);
-        EXPECT_EQ(r.err, "gasfill-cli: volume " + quoted + " is not a number of litres\n");
+        EXPECT_EQ(r.err,
+                  "gasfill-cli: volume " + quoted + " is not a number of litres above zero\n");
     }
     std::string chinese;
     for (int i = 0; i < 70; ++i) chinese += "丙";

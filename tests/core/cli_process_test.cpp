@@ -85,6 +85,8 @@ TEST(CliCalc, InputErrorsExitOneAndNameTheInput) {
         {{"calc", "丙烷", "abc", "47", "--json"},               "badTemperature", "温度无效", "",         "\"abc\""},
         {{"calc", "丙烷", "-300", "47", "--json"},              "badTemperature", "温度无效", "",         "-300"},
         {{"calc", "丙烷", "100", "47", "--json"},               "supercritical",  "超临界",   "",         "96.67"},
+        {{"calc", "", "60", "47", "--json"},                    "unknownGas",     "未知气体", "",         "unknown gas \"\""},
+        {{"calc", "丙烷", "60", "0", "--json"},                 "badVolume",      "0.429",    "体积无效", "\"0\" is not a number of litres above zero"},
         {{"calc", "丙烷", "60", "x", "--json"},                 "badVolume",      "0.429",    "体积无效", "\"x\""},
         {{"calc", "丙烷", "60", "47", "--tare", "-1", "--json"}, "badTare",       "0.429",    "19.35",    "\"-1\""},
     };
