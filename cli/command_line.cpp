@@ -2,7 +2,9 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <utility>
 
+#include "calculation/number_text.hpp"
 #include "cli/commands.hpp"
 #include "cli/console_output.hpp"
 #include "cli/terminal_text.hpp"
@@ -36,11 +38,39 @@ std::optional<std::string> firstUnplaced(const CLI::App& command) {
 }
 
 std::string unexpected(std::string_view word) {
-    const bool option = word.size() > 1 && word.front() == '-';
+    const bool option = word.size() > 1 && word.front() == '-' && !readTemperature(word);
     const std::string quoted = quoteArgument(word);
     return std::string(option ? "unknown option '" : "unexpected argument '") +
            quoted.substr(1, quoted.size() - 2) + "'";
 }
+
+// CLI11 takes a word of "-" and a digit for a negative number, but "-.5" or
+// "-４０" (a full-width digit) for options. Such words go through the parser
+// as stand-ins that it sees as plain arguments, and are put back after.
+class NegativeNumbers {
+  public:
+    explicit NegativeNumbers(std::vector<std::string>& arguments) {
+        constexpr std::string_view kPrefix = "\x1f#";
+        for (const std::string& word : arguments)
+            if (word.starts_with(kPrefix)) return;  // a stand-in could not be told apart
+        for (std::string& word : arguments) {
+            const bool digitNext = word.size() > 1 && word[1] >= '0' && word[1] <= '9';
+            if (word.size() < 2 || word[0] != '-' || word[1] == '-' || digitNext ||
+                !readTemperature(word))
+                continue;
+            standIns_.push_back(std::string(kPrefix) + std::to_string(originals_.size()));
+            originals_.push_back(std::exchange(word, standIns_.back()));
+        }
+    }
+
+    void restore(std::string& value) const {
+        for (std::size_t i = 0; i < standIns_.size(); ++i)
+            if (value == standIns_[i]) value = originals_[i];
+    }
+
+  private:
+    std::vector<std::string> standIns_, originals_;
+};
 
 OutputFormat formatOf(bool csv, bool json) {
     return json ? OutputFormat::json : csv ? OutputFormat::csv : OutputFormat::text;
@@ -120,6 +150,7 @@ int runCommandLine(std::vector<std::string> arguments) {
 
     for (CLI::App* command : app.get_subcommands({})) command->allow_extras();
 
+    const NegativeNumbers negativeNumbers(arguments);
     std::reverse(arguments.begin(), arguments.end());
     try {
         app.parse(arguments);
@@ -136,16 +167,25 @@ int runCommandLine(std::vector<std::string> arguments) {
         return usageError(parsed.empty() ? app : *parsed.front(), escapeForTerminal(error.what()));
     }
 
+    for (std::string* value : {&calc.gas, &calc.temperature, &calc.volume, &calcTare, &table.gas,
+                               &table.volume, &tableTare, &from, &to, &step, &batchFile})
+        negativeNumbers.restore(*value);
+
+    const auto unplaced = [&](const CLI::App& command) {
+        auto word = firstUnplaced(command);
+        if (word) negativeNumbers.restore(*word);
+        return word;
+    };
     const auto parsed = app.get_subcommands();
     if (parsed.empty()) {
-        const auto word = firstUnplaced(app);
+        const auto word = unplaced(app);
         if (!word) return usageError(app, "missing command");
         if (word->starts_with('-')) return usageError(app, unexpected(*word));
         return usageError(app, "unknown command " + quoteArgument(*word));
     }
     CLI::App& command = *parsed.front();
-    if (const auto word = firstUnplaced(command)) return usageError(command, unexpected(*word));
-    if (const auto word = firstUnplaced(app)) return usageError(command, unexpected(*word));
+    if (const auto word = unplaced(command)) return usageError(command, unexpected(*word));
+    if (const auto word = unplaced(app)) return usageError(command, unexpected(*word));
 
     if (&command == calcCommand) {
         if (calcTareOption->count() > 0) calc.tare = calcTare;

@@ -143,6 +143,14 @@ TEST(CliUsage, DoubleDashEndsTheOptions) {
     const ProcessResult negative = cli({"calc", "氮", "-196.4", "40", "--json"});
     EXPECT_EQ(negative.exitStatus, 0) << negative.err;
     EXPECT_TRUE(contains(negative.out, "\"mass\":\"31.14\""));
+    // Negative numbers CLI11 would take for options: a point or a full-width digit after "-".
+    for (const std::string temperature : {"-.5", "-６０"}) {
+        const ProcessResult r = cli({"calc", "丙烷", temperature, "47", "--json"});
+        EXPECT_EQ(r.exitStatus, 0) << temperature << r.err;
+        EXPECT_TRUE(contains(r.out, "\"temperature\":\"" + temperature + "\"")) << r.out;
+    }
+    EXPECT_EQ(lines(cli({"calc", "丙烷", "60", "47", "-.5"}).err)[0],
+              "gasfill-cli calc: unexpected argument '-.5'");
     const ProcessResult afterGas = cli({"calc", "--json", "氮", "--", "-196.4", "40"});
     EXPECT_EQ(afterGas.out, negative.out);
     EXPECT_EQ(cli({"table", "丙烷", "--volume", "47", "--from", "-50", "--to", "-40", "--csv"})
