@@ -58,6 +58,9 @@ TEST(CliBatch, StandardInputAndJsonLines) {
 
 // Exit 0 only when every line gave a result; an empty input is no failure.
 TEST(CliBatch, ExitStatusSaysWhetherAnyLineFailed) {
+#ifdef _WIN32
+    GTEST_SKIP() << "needs a POSIX shell to feed standard input";
+#endif
     const auto run = [](const std::string& input) {
         return runProcess("/bin/sh",
                           {"-c", "printf '%s' \"$1\" | exec \"$0\" batch", GASFILL_CLI, input});
