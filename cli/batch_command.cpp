@@ -27,8 +27,8 @@ std::string badLineJson(std::size_t number, std::string_view text, std::string_v
 // Reads `in` one line at a time and writes each result as soon as it is
 // known, so memory stays flat however long the input is. Returns whether
 // every filling line gave a result.
-bool processLines(std::istream& in, OutputFormat format) {
-    const bool json = format == OutputFormat::json;
+bool processLines(std::istream& in, const BatchOptions& options) {
+    const bool json = options.format == OutputFormat::json;
     if (!json) writeStandardOutput(resultCsvHeader(kBatchLayout));
     bool allOk = true;
     bool seenContent = false;
@@ -47,7 +47,7 @@ bool processLines(std::istream& in, OutputFormat format) {
                                      : badLineCsvRow(kBatchLayout, number, text, parsed.problem));
             continue;
         }
-        std::optional<std::string_view> tare;
+        std::optional<std::string_view> tare = options.tare;
         if (parsed.fields.size() == 4) tare = parsed.fields[3];
         const FillingResult result =
             computeFilling({parsed.fields[0], parsed.fields[1], parsed.fields[2], tare});
@@ -61,17 +61,21 @@ bool processLines(std::istream& in, OutputFormat format) {
 }  // namespace
 
 int runBatch(const BatchOptions& options) {
+    if (options.tare && !readTare(*options.tare)) {
+        reportError("tare " + quoteArgument(*options.tare) + " is not a mass of kg at or above 0");
+        return kExitInputError;
+    }
     bool allOk = false;
     if (!options.file || *options.file == "-") {
         std::ios_base::sync_with_stdio(false);
-        allOk = processLines(std::cin, options.format);
+        allOk = processLines(std::cin, options);
     } else {
         std::ifstream file(*options.file, std::ios::binary);
         if (!file) {
             reportError("cannot read " + quoteArgument(*options.file));
             return kExitInputError;
         }
-        allOk = processLines(file, options.format);
+        allOk = processLines(file, options);
     }
     return allOk ? kExitOk : kExitInputError;
 }

@@ -143,6 +143,10 @@ int runCommandLine(std::vector<std::string> arguments) {
     std::string batchFile;
     CLI::Option* fileOption =
         batchCommand->add_option("FILE", batchFile, "the input; standard input when absent or -");
+    std::string batchTare;
+    CLI::Option* batchTareOption =
+        batchCommand->add_option("--tare", batchTare, "the tare in kg of the lines that give none")
+            ->type_name("KG");
     bool batchCsv = false, batchJson = false;
     CLI::Option* batchCsvOption =
         batchCommand->add_flag("--csv", batchCsv, "CSV with a header row (the default)");
@@ -167,8 +171,9 @@ int runCommandLine(std::vector<std::string> arguments) {
         return usageError(parsed.empty() ? app : *parsed.front(), escapeForTerminal(error.what()));
     }
 
-    for (std::string* value : {&calc.gas, &calc.temperature, &calc.volume, &calcTare, &table.gas,
-                               &table.volume, &tableTare, &from, &to, &step, &batchFile})
+    for (std::string* value :
+         {&calc.gas, &calc.temperature, &calc.volume, &calcTare, &table.gas, &table.volume,
+          &tableTare, &from, &to, &step, &batchFile, &batchTare})
         negativeNumbers.restore(*value);
 
     const auto unplaced = [&](const CLI::App& command) {
@@ -201,6 +206,7 @@ int runCommandLine(std::vector<std::string> arguments) {
     }
     if (&command == batchCommand) {
         if (fileOption->count() > 0) batch.file = batchFile;
+        if (batchTareOption->count() > 0) batch.tare = batchTare;
         batch.format = batchJson ? OutputFormat::json : OutputFormat::csv;
         return runBatch(batch);
     }

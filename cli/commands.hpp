@@ -26,6 +26,7 @@ struct TableOptions {
 
 struct BatchOptions {
     std::optional<std::string> file;  // standard input when absent or "-"
+    std::optional<std::string> tare;  // for the lines that give none
     OutputFormat format = OutputFormat::csv;
 };
 

@@ -84,6 +84,19 @@ TEST(CliBatch, ExitStatusSaysWhetherAnyLineFailed) {
     }
 }
 
+// --tare is the tare of the lines that give none; a line's own tare wins.
+TEST(CliBatch, TareOptionFillsInMissingTares) {
+    const std::vector<std::string> rows =
+        lines(cli({"batch", "--tare", "15", testData("station.tsv")}).out);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[1], "1,丙烷,丙烷,60,47,15.2,0.429,0.412,19.35,34.55,ok,");
+    EXPECT_EQ(rows[2], "3,氨,氨,50,40,15,0.562,0.539,21.58,36.58,ok,");
+    const ProcessResult bad = cli({"batch", "--tare", "x", testData("station.tsv")});
+    EXPECT_EQ(bad.exitStatus, 1);
+    EXPECT_EQ(bad.out, "");
+    EXPECT_EQ(bad.err, "gasfill-cli: tare \"x\" is not a mass of kg at or above 0\n");
+}
+
 TEST(CliBatch, UnreadableFileIsAnInputError) {
     const ProcessResult r = cli({"batch", testData("no-such-file.csv")});
     EXPECT_EQ(r.exitStatus, 1);
