@@ -38,8 +38,7 @@ struct FillingResult {
 
 inline constexpr std::string_view kBadTareStatus = "badTare";
 
-// Nothing in `input` needs to outlive the call except what the result views:
-// the result refers to the texts of `input`.
+// The result refers to the texts of `input`, which must outlive it.
 FillingResult computeFilling(const FillingInput& input);
 
 // A tare in kg: a number at or above zero.

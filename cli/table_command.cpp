@@ -16,7 +16,7 @@ namespace {
 // The highest service temperature of the Chinese rule for low-pressure
 // liquefied gases: the row to fill by.
 constexpr double kRuleTemperatureC = 60;
-constexpr std::string_view kRuleNote = "<- 60 °C: the rule's highest service temperature";
+constexpr std::string_view kRuleNote = "60 °C: the rule's highest service temperature";
 constexpr std::string_view kMassMeaning =
     "mass kg: the permitted mass when the row's temperature is the highest the filled vessel "
     "can reach, not the mass for the temperature at filling\n";
@@ -31,7 +31,7 @@ std::string statusCell(const FillingResult& result) {
         return "supercritical: no liquid above " + std::string(result.record()->rangeHigh) +
                " °C, " + classExplanation(result);
     if (!result.ok()) return std::string(result.status());
-    if (isRuleRow(result.input.temperature)) return "ok  " + std::string(kRuleNote);
+    if (isRuleRow(result.input.temperature)) return "ok  <- " + std::string(kRuleNote);
     return "ok";
 }
 
@@ -118,16 +118,16 @@ int runTable(const TableOptions& options) {
             const CsvLayout layout{false, tare.has_value()};
             std::string text = resultCsvHeader(layout);
             for (const FillingResult& row : rows)
-                text += resultCsvRow(
-                    layout, std::nullopt, row,
-                    isRuleRow(row.input.temperature) ? kRuleNote.substr(3) : std::string_view());
+                text +=
+                    resultCsvRow(layout, std::nullopt, row,
+                                 isRuleRow(row.input.temperature) ? kRuleNote : std::string_view());
             writeStandardOutput(text);
             break;
         }
         case OutputFormat::json:
             for (const FillingResult& row : rows) {
                 auto json = resultJson(row);
-                if (isRuleRow(row.input.temperature)) json["note"] = kRuleNote.substr(3);
+                if (isRuleRow(row.input.temperature)) json["note"] = kRuleNote;
                 writeStandardOutput(jsonLine(json));
             }
             break;
