@@ -88,6 +88,8 @@ int runCommandLine(std::vector<std::string> arguments) {
     app.set_help_flag("-h,--help", "print this help and exit");
     app.require_subcommand(0, 1);
     app.allow_extras();
+    // CLI11 would read "/path" as an option on Windows; the commands read the same everywhere.
+    app.allow_windows_style_options(false);
     app.footer(std::string(kFooter));
 
     CalcOptions calc;

@@ -26,6 +26,10 @@ TEST(CliTerminalText, ControlCharactersAreShownEscaped) {
     // clang-format on
     for (const EscapeCase& c : cases) {
         SCOPED_TRACE(c.shown);
+#ifdef _WIN32
+        // A Windows command line is UTF-16: it cannot carry a byte that is not UTF-8.
+        if (c.gas.find('\xff') != std::string::npos) continue;
+#endif
         const ProcessResult r = cli({"calc", c.gas, "60", "47"});
         EXPECT_EQ(r.exitStatus, 1);
         EXPECT_EQ(lines(r.out)[0], "gas               " + c.shown + " (unknown)");
