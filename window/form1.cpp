@@ -11,6 +11,7 @@
 #include "window/artwork.hpp"
 #include "window/focused_wheel_only.hpp"
 #include "window/hit_area.hpp"
+#include "window/platform_window.hpp"
 #include "window/song_font.hpp"
 
 namespace gasfill {
@@ -86,9 +87,10 @@ QComboBox* createComboBox(QWidget* form, const QString& name, const QRect& geome
 
 }  // namespace
 
-Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {
+Form1::Form1(QWidget* parent) : QWidget(parent, borderlessWindowFlags()) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Form1"));
+    // Shown by task switchers and taskbars.
+    setWindowTitle(QStringLiteral("液化气体充装量计算器"));
     setWindowIcon(windowIconArtwork());
     setFixedSize(kClientSize);
     move(kOpeningPosition);
@@ -107,6 +109,10 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHi
     createHitAreas();
     createEntryBoxes();
     connectHandlers();
+
+    create();
+    keepOffTaskbar(*this);
+    keepPositionTrue(*this);
 }
 
 void Form1::createPictures() {
@@ -191,8 +197,9 @@ void Form1::mouseMoveEvent(QMouseEvent* event) {
     form1MouseMove();
 }
 
-// Qt does not end the program when its last window is a tool window, so a
-// window closed by the window manager would leave an invisible process behind.
+// Qt does not end the program when its last window is a tool window (as on
+// Windows), so a window closed by the window manager would leave an invisible
+// process behind.
 void Form1::closeEvent(QCloseEvent* event) {
     event->accept();
     QCoreApplication::exit(0);

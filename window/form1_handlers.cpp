@@ -106,7 +106,7 @@ void Form1::label10Click() {
 }
 
 void Form1::label13MouseDown(QMouseEvent* event) {
-    Module1::beginWindowDrag(*this, event->button(), event->globalPosition());
+    Module1::beginWindowDrag(*this, event->button(), event->scenePosition());
 }
 
 }  // namespace gasfill

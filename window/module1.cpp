@@ -40,14 +40,15 @@ class PointerFollower final : public QObject {
 
 }  // namespace
 
-void beginWindowDrag(QWidget& window, Qt::MouseButton button, QPointF globalPressPosition) {
+void beginWindowDrag(QWidget& window, Qt::MouseButton button, QPointF windowPressPosition) {
     QWindow* nativeWindow = window.windowHandle();
     if (nativeWindow == nullptr) return;
     // A second button pressed during a drag changes nothing.
     if (window.findChild<QObject*>(kFollowerName, Qt::FindDirectChildrenOnly) != nullptr) return;
     // startSystemMove always reports the left button to the window system.
     if (button == Qt::LeftButton && nativeWindow->startSystemMove()) return;
-    const QPoint grabOffset = globalPressPosition.toPoint() - window.pos();
+    // From the event itself: Qt's idea of the window's position can be stale.
+    const QPoint grabOffset = windowPressPosition.toPoint();
     nativeWindow->installEventFilter(new PointerFollower(window, button, grabOffset));
 }
 

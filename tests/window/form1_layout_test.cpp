@@ -34,10 +34,13 @@ class Form1LayoutTest : public QObject {
         QCOMPARE(form->minimumSize(), QSize(316, 443));
         QCOMPARE(form->maximumSize(), QSize(316, 443));
         QCOMPARE(form->pos(), QPoint(477, 140));
-        QCOMPARE(form->windowTitle(), QString("Form1"));
+        // Task switchers and taskbars show the program's name.
+        QCOMPARE(form->objectName(), QString("Form1"));
+        QCOMPARE(form->windowTitle(), QString("液化气体充装量计算器"));
         QVERIFY(form->windowFlags().testFlag(Qt::FramelessWindowHint));
-        // A tool window gets no taskbar button.
-        QCOMPARE(form->windowType(), Qt::Tool);
+        // A tool window is raised before it is mapped, which left Qt with a
+        // stale position under openbox, and gets no focus under metacity.
+        QCOMPARE(form->windowType(), Qt::Window);
         QVERIFY(form->windowIcon().availableSizes().contains(QSize(32, 32)));
     }
 
