@@ -15,19 +15,10 @@
 using namespace gasfill;
 using namespace gasfill::test;
 
-class Form1LayoutTest : public QObject {
+class Form1LayoutTest : public Form1Fixture {
     Q_OBJECT
 
-    std::unique_ptr<Form1> form;
-
   private slots:
-    void initTestCase() { setUpApplication(); }
-    void init() {
-        form = openForm1();
-        QVERIFY(form);
-    }
-    void cleanup() { form.reset(); }
-
     // A window that is resizable, framed or elsewhere puts the art out of place.
     void windowIsBorderlessFixedAndPlaced() {
         QCOMPARE(form->size(), QSize(316, 443));
@@ -268,8 +259,12 @@ class Form1LayoutTest : public QObject {
             if (child->window() != form.get()) continue;
             const bool inABox = child == combo1 || child == text1 || child == combo2 ||
                                 combo1->isAncestorOf(child) || combo2->isAncestorOf(child);
+            // A click gives a result display the focus, for copying.
+            const bool copyable =
+                child->objectName() == "Label3" || child->objectName() == "Label27";
             if (!inABox)
-                QVERIFY2(child->focusPolicy() == Qt::NoFocus, child->metaObject()->className());
+                QVERIFY2(child->focusPolicy() == (copyable ? Qt::ClickFocus : Qt::NoFocus),
+                         qPrintable(child->objectName()));
         }
     }
 
