@@ -11,28 +11,10 @@
 using namespace gasfill;
 using namespace gasfill::test;
 
-class Form1PointerTest : public QObject {
+class Form1PointerTest : public Form1Fixture {
     Q_OBJECT
 
-    std::unique_ptr<Form1> form;
-
-    QString text(const char* name) const {
-        if (auto* box = element<QComboBox>(*form, name)) return box->currentText();
-        if (auto* line = element<QLineEdit>(*form, name)) return line->text();
-        return element<QLabel>(*form, name)->text();
-    }
-    void setDisplay(const char* name, const QString& value) {
-        element<QLabel>(*form, name)->setText(value);
-    }
-
   private slots:
-    void initTestCase() { setUpApplication(); }
-    void init() {
-        form = openForm1();
-        QVERIFY(form);
-    }
-    void cleanup() { form.reset(); }
-
     void hitAreaShowsItsPictures_data() {
         QTest::addColumn<QString>("hitArea");
         QTest::addColumn<QStringList>("shown");
@@ -181,17 +163,6 @@ class Form1PointerTest : public QObject {
         QCOMPARE(text("Label2"), high);
     }
 
-    // Picking from the list refreshes nothing until the pointer crosses the background.
-    void pickRefreshesOnTheNextBackgroundMove() {
-        movePointer(*form, centreOf(*form, "Combo1"));
-        auto* box = element<QComboBox>(*form, "Combo1");
-        box->setCurrentIndex(box->findText("丙烷"));
-        QCOMPARE(text("Label1"), QString());
-        movePointer(*form, kBackgroundPoint);
-        QCOMPARE(text("Label1"), QString("-187.69"));
-        QCOMPARE(text("Label2"), QString("96.67"));
-    }
-
     void calculate_data() {
         QTest::addColumn<QString>("gas");
         QTest::addColumn<QString>("temperature");
@@ -272,32 +243,22 @@ class Form1PointerTest : public QObject {
         QVERIFY(!text("Label3").contains("nan", Qt::CaseInsensitive));
     }
 
-    // The gas box edited after the range refresh: the range shown belongs to
-    // another gas, so nothing is computed with it.
-    void gasEditedAfterTheRefreshShowsNothing() {
+    // The gas box edited after a calculation: the old range and results go
+    // at once, and calculate shows nothing computed for the old gas.
+    void gasEditedAfterACalculationShowsNoOldResult() {
         gasfill::test::calculate(*form, "丙烷", "60", "47");
         QCOMPARE(text("Label27"), QString("19.35"));
         element<QComboBox>(*form, "Combo1")->setEditText("未知气体");
+        QCOMPARE(text("Label1"), QString());
         movePointer(*form, centreOf(*form, "Label12"));
         click(*form, centreOf(*form, "Label12"));
-        QCOMPARE(text("Label1"), QString("-187.69"));
         QCOMPARE(text("Label3"), QString());
         QCOMPARE(text("Label27"), QString());
     }
 
-    // A range refresh for another gas leaves the last results as they are.
-    void anotherGasRefreshesOnlyTheRange() {
-        gasfill::test::calculate(*form, "丙烷", "60", "47");
-        element<QComboBox>(*form, "Combo1")->setEditText("空气");
-        movePointer(*form, kBackgroundPoint);
-        QCOMPARE(text("Label1"), QString("-214"));
-        QCOMPARE(text("Label2"), QString("-140.7"));
-        QCOMPARE(text("Label3"), QString("0.429"));
-        QCOMPARE(text("Label27"), QString("19.35"));
-    }
-
     // With hover and pressed look both shown, the pressed look is the one seen.
     void pressedLookIsSeenOverHoverLook() {
+        movePointer(*form, kBackgroundPoint);
         movePointer(*form, centreOf(*form, "Label12"));
         click(*form, centreOf(*form, "Label12"));
         const auto* pressed = element<QLabel>(*form, "Image16");

@@ -62,10 +62,8 @@ enum class Route { clipboardPaste, inputMethodCommit };
 
 Q_DECLARE_METATYPE(Route)
 
-class HostileInputTest : public QObject {
+class HostileInputTest : public Form1Fixture {
     Q_OBJECT
-
-    std::unique_ptr<Form1> form;
 
     QLineEdit* lineEditOf(const QString& box) const {
         if (auto* combo = element<QComboBox>(*form, box)) return combo->lineEdit();
@@ -92,13 +90,6 @@ class HostileInputTest : public QObject {
     }
 
   private slots:
-    void initTestCase() { setUpApplication(); }
-    void init() {
-        form = openForm1();
-        QVERIFY(form);
-    }
-    void cleanup() { form.reset(); }
-
     void hostileTextGivesADefinedOutcome_data() {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("hostile");
