@@ -11,6 +11,7 @@
 
 #include "catalogue/gas_catalogue.hpp"
 #include "window/artwork.hpp"
+#include "window/copyable_display.hpp"
 #include "window/focused_wheel_only.hpp"
 #include "window/form1_elements.hpp"
 #include "window/hit_area.hpp"
@@ -50,6 +51,16 @@ void describe(QWidget* element, std::string_view name, const QString& role,
     element->setObjectName(qtText(name));
     element->setAccessibleName(role);
     element->setToolTip(toolTip);
+}
+
+// Linux screen readers name an entry box by the label that points at it (Qt
+// answers an editable box's name with its text there); the caption drawn in
+// the artwork cannot point, so a hidden label carries it.
+void labelForScreenReaders(QWidget* box) {
+    auto* caption = new QLabel(box->accessibleName(), box->parentWidget());
+    caption->setObjectName(box->objectName() + QStringLiteral("Caption"));
+    caption->setBuddy(box);
+    caption->hide();
 }
 
 // An editable box that keeps exactly what is typed: Qt's default completer
@@ -138,11 +149,8 @@ void Form1::createDisplays() {
         display->setPalette(palette);
         display->setAttribute(Qt::WA_NoMousePropagation);
         if (element.copyable) {
-            // Selected with the mouse, copied by its context menu or Ctrl+C;
-            // a click gives it the focus, Tab never does.
-            display->setTextInteractionFlags(Qt::TextSelectableByMouse);
-            display->setToolTip(QStringLiteral("可用鼠标选中后复制"));
-            display->setCursor(Qt::ArrowCursor);
+            makeCopyable(*display);
+            display->setToolTip(QStringLiteral("可选中复制，或右键点击“复制”"));
         }
     }
     Label1 = findChild<QLabel*>(QStringLiteral("Label1"));
@@ -202,6 +210,9 @@ void Form1::createEntryBoxes() {
              QStringLiteral("水容积（L）：容器的水容积，从列表中选择或直接输入"));
     Combo2->setCurrentIndex(0);
 
+    for (QWidget* box : {static_cast<QWidget*>(Combo1), static_cast<QWidget*>(Text1),
+                         static_cast<QWidget*>(Combo2)})
+        labelForScreenReaders(box);
     setTabOrder(Combo1, Text1);
     setTabOrder(Text1, Combo2);
     Combo1->setFocus();
