@@ -191,14 +191,13 @@ await_clipboard() {
     echo "${text:-empty}"
 }
 
-# await_exit_status: prints the program's exit status once it has ended.
-await_exit_status() {
-    if ! await ended; then
-        echo "still running"
-        return 0
-    fi
-    local status=0
-    wait "$program_pid" || status=$?
+# await_exit: sets $exit_status to the program's exit status once it has
+# ended ("still running" if it has not). Not in a subshell: only this shell
+# can wait for its child.
+await_exit() {
+    exit_status="still running"
+    await ended || return 0
+    exit_status=0
+    wait "$program_pid" || exit_status=$?
     program_pid=
-    echo "$status"
 }
