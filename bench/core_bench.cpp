@@ -1,5 +1,6 @@
 // Costs of what runs on every pointer movement over the background (the range
 // refresh, a catalogue lookup) and on every calculate command.
+//   gasfill-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
 #include "calculation/calculation.hpp"
@@ -37,6 +38,13 @@ void runCalculationPropane(benchmark::State& state) {
 }
 BENCHMARK(runCalculationPropane);
 
+// The same command with units typed after both numbers.
+void runCalculationPropaneWithUnits(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(gasfill::runCalculation("丙烷", "-187.69", "60℃", "47L"));
+}
+BENCHMARK(runCalculationPropaneWithUnits);
+
 void readNumberAscii(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(gasfill::readNumber("-196.4"));
 }
@@ -46,5 +54,15 @@ void readNumberFullWidth(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(gasfill::readNumber("－１９６．４"));
 }
 BENCHMARK(readNumberFullWidth);
+
+void readTemperatureWithUnit(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(gasfill::readTemperature("60 °C"));
+}
+BENCHMARK(readTemperatureWithUnit);
+
+void readVolumeWithUnit(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(gasfill::readVolume("47升"));
+}
+BENCHMARK(readVolumeWithUnit);
 
 }  // namespace

@@ -64,6 +64,14 @@ void readNumberHostile(benchmark::State& state) {
 }
 BENCHMARK(readNumberHostile)->Apply(nameKinds);
 
+// A unit sought at the end of a long text that is no number.
+void readVolumeHostile(benchmark::State& state) {
+    const std::string& text = hostileText(static_cast<int>(state.range(0)));
+    state.SetLabel(kKindNames[state.range(0)]);
+    for (auto _ : state) benchmark::DoNotOptimize(gasfill::readVolume(text));
+}
+BENCHMARK(readVolumeHostile)->Apply(nameKinds);
+
 // The same text in the temperature and the volume box of a known gas, and in
 // all four inputs.
 void runCalculationHostileNumbers(benchmark::State& state) {

@@ -9,21 +9,23 @@
 
 namespace gasfill {
 
-RangeTexts refreshRange(std::string_view gasText) {
+RangeTexts refreshRange(std::string_view gasText) noexcept {
     const GasRecord* record = findGas(gasText);
     if (record == nullptr) return {};
     return {record->rangeLow, record->rangeHigh};
 }
 
 CalculationOutcome runCalculation(std::string_view gasText, std::string_view lowShownText,
-                                  std::string_view temperatureText, std::string_view volumeText) {
+                                  std::string_view temperatureText,
+                                  std::string_view volumeText) noexcept {
     using enum CalculationStatus;
+    if (gasText.empty()) return {clear, {}, {}};
+    // A name typed after the last range refresh: say so rather than show nothing.
+    const GasRecord* record = findGas(gasText);
+    if (record == nullptr) return {unknownGas, std::string(kUnknownGasText), {}};
     if (lowShownText.empty()) return {clear, {}, {}};
 
-    const GasRecord* record = findGas(gasText);
-    if (record == nullptr) return {unknownGas, {}, {}};
-
-    const auto temperature = readNumber(temperatureText);
+    const auto temperature = readTemperature(temperatureText);
     if (!temperature || *temperature < -kCelsiusToKelvin)
         return {badTemperature, std::string(kBadTemperatureText), {}};
 
@@ -31,8 +33,9 @@ CalculationOutcome runCalculation(std::string_view gasText, std::string_view low
     if (!density) return {supercritical, std::string(kSupercriticalText), {}};
 
     std::string densityText = formatDensity(*density);
-    const auto volume = readNumber(volumeText);
-    if (!volume) return {badVolume, std::move(densityText), std::string(kBadVolumeText)};
+    const auto volume = readVolume(volumeText);
+    if (!volume || !(*volume > 0))
+        return {badVolume, std::move(densityText), std::string(kBadVolumeText)};
     const double mass = fillingMass(*density, *volume);
     // A volume near the largest double can overflow the product.
     if (!std::isfinite(mass))
@@ -41,13 +44,11 @@ CalculationOutcome runCalculation(std::string_view gasText, std::string_view low
 }
 
 CalculationOutcome calculateForGas(std::string_view gasText, std::string_view temperatureText,
-                                   std::string_view volumeText) {
-    const RangeTexts range = refreshRange(gasText);
-    if (range.low.empty()) return {CalculationStatus::unknownGas, {}, {}};
-    return runCalculation(gasText, range.low, temperatureText, volumeText);
+                                   std::string_view volumeText) noexcept {
+    return runCalculation(gasText, refreshRange(gasText).low, temperatureText, volumeText);
 }
 
-std::string_view statusName(CalculationStatus status) {
+std::string_view statusName(CalculationStatus status) noexcept {
     switch (status) {
         case CalculationStatus::ok:
             return "ok";

@@ -12,15 +12,15 @@ struct RangeTexts {
     std::string_view low;
     std::string_view high;
 };
-RangeTexts refreshRange(std::string_view gasText);
+RangeTexts refreshRange(std::string_view gasText) noexcept;
 
 enum class CalculationStatus {
     ok,              // density and mass shown
-    clear,           // the lower range display was empty: both displays emptied
-    unknownGas,      // the gas text names no row (edited since the range refresh)
+    clear,           // the gas box or the lower range display was empty: both displays emptied
+    unknownGas,      // the gas text names no row: "未知气体", no mass
     badTemperature,  // not a number, or below absolute zero
     supercritical,   // above the critical temperature: no liquid
-    badVolume,       // density shown, the volume is not a usable number
+    badVolume,       // density shown; the volume is not a number, or not above zero
 };
 
 // What the density and filling-mass displays show after a calculate command.
@@ -32,21 +32,28 @@ struct CalculationOutcome {
     bool operator==(const CalculationOutcome&) const = default;
 };
 
+inline constexpr std::string_view kUnknownGasText = "未知气体";
 inline constexpr std::string_view kBadTemperatureText = "温度无效";
 inline constexpr std::string_view kSupercriticalText = "超临界";
 inline constexpr std::string_view kBadVolumeText = "体积无效";
 
-// The calculate command. `lowShownText` is what the lower range display shows;
-// when it is empty nothing is read or computed.
+// The calculate command, in this order: an empty gas text clears; a gas text
+// that names no row is unknownGas, whatever the range displays show; an empty
+// `lowShownText` (what the lower range display shows) clears. Only then are
+// the temperature (readTemperature, at or above -273.15 °C) and the volume
+// (readVolume, above zero) read and the results computed.
+//
+// noexcept: the only failure inside is a failed allocation, which ends the
+// program rather than unwinding through the window's event loop.
 CalculationOutcome runCalculation(std::string_view gasText, std::string_view lowShownText,
-                                  std::string_view temperatureText, std::string_view volumeText);
+                                  std::string_view temperatureText,
+                                  std::string_view volumeText) noexcept;
 
-// The calculate command as it runs right after a range refresh for `gasText`:
-// a gas that names no row gives unknownGas.
+// The calculate command as it runs right after a range refresh for `gasText`.
 CalculationOutcome calculateForGas(std::string_view gasText, std::string_view temperatureText,
-                                   std::string_view volumeText);
+                                   std::string_view volumeText) noexcept;
 
 // "ok", "clear", "unknownGas", "badTemperature", "supercritical", "badVolume".
-std::string_view statusName(CalculationStatus status);
+std::string_view statusName(CalculationStatus status) noexcept;
 
 }  // namespace gasfill

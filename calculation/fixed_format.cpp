@@ -4,6 +4,8 @@
 #include <cassert>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace gasfill {
@@ -35,16 +37,11 @@ DecimalDigits shortestDigits(double magnitude) {
     return decimal;
 }
 
-}  // namespace
-
-std::string formatFixed(double value, int decimals) {
-    assert(std::isfinite(value) && decimals >= 0);
-    if (!std::isfinite(value)) return {};
-
-    DecimalDigits decimal = shortestDigits(std::fabs(value));
+// The magnitude rounded to a count of 10^-decimals units, as digits, from its
+// shortest digits.
+std::string unitsFromShortestDigits(double magnitude, int decimals) {
+    const DecimalDigits decimal = shortestDigits(magnitude);
     const int kept = decimal.pointPosition + decimals;  // digits that survive the rounding
-
-    // Digits of the rounded magnitude as an integer count of 10^-decimals units.
     std::string units;
     if (kept >= static_cast<int>(decimal.digits.size())) {
         units = decimal.digits +
@@ -62,26 +59,70 @@ std::string formatFixed(double value, int decimals) {
             }
         }
     }
-    if (units.size() < static_cast<std::size_t>(decimals) + 1)
-        units.insert(0, static_cast<std::size_t>(decimals) + 1 - units.size(), '0');
+    return units;
+}
 
-    const bool isZero = units.find_first_not_of('0') == std::string::npos;
+// The same count without the shortest digits, for a magnitude whose scaled
+// value is not near a half unit. The shortest text lies within half an ulp of
+// the magnitude, and the product adds half an ulp more: below 10^9 units that
+// is under 3e-7 units, so away from the half both round to the same count.
+// nullopt near a half unit or for large counts.
+std::optional<std::uint64_t> unitsAwayFromTies(double magnitude, int decimals) {
+    constexpr double kMaxUnits = 1e9;
+    constexpr double kMargin = 1e-6;
+    if (decimals > 9) return std::nullopt;
+    double scale = 1;
+    for (int i = 0; i < decimals; ++i) scale *= 10;
+    const double scaled = magnitude * scale;
+    if (!(scaled < kMaxUnits)) return std::nullopt;
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;  // exact
+    if (std::fabs(fraction - 0.5) < kMargin) return std::nullopt;
+    return static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+}
+
+// The text of a count of 10^-decimals units given as digits: at least one
+// integer digit, "-" when negative unless the count is zero.
+std::string textOfUnits(bool negative, std::string_view units, int decimals) {
+    const auto fraction = static_cast<std::size_t>(decimals);
+    const bool isZero = units.find_first_not_of('0') == std::string_view::npos;
     std::string text;
-    if (value < 0 && !isZero) text.push_back('-');
-    const std::size_t integerLength = units.size() - static_cast<std::size_t>(decimals);
-    text.append(units, 0, integerLength);
-    if (decimals > 0) {
+    text.reserve(units.size() + fraction + 3);
+    if (negative && !isZero) text.push_back('-');
+    if (units.size() > fraction) {
+        text.append(units.substr(0, units.size() - fraction));
+        units.remove_prefix(units.size() - fraction);
+    } else {
+        text.push_back('0');
+    }
+    if (fraction > 0) {
         text.push_back('.');
-        text.append(units, integerLength);
+        text.append(fraction - units.size(), '0');
+        text.append(units);
     }
     return text;
 }
 
-std::string formatDensity(double value) {
+}  // namespace
+
+std::string formatFixed(double value, int decimals) noexcept {
+    assert(std::isfinite(value) && decimals >= 0);
+    if (!std::isfinite(value)) return {};
+
+    const double magnitude = std::fabs(value);
+    if (const auto rounded = unitsAwayFromTies(magnitude, decimals)) {
+        std::array<char, 24> buffer{};
+        const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), *rounded);
+        return textOfUnits(value < 0, std::string_view(buffer.data(), result.ptr), decimals);
+    }
+    return textOfUnits(value < 0, unitsFromShortestDigits(magnitude, decimals), decimals);
+}
+
+std::string formatDensity(double value) noexcept {
     return formatFixed(value, 3);
 }
 
-std::string formatMass(double value) {
+std::string formatMass(double value) noexcept {
     return formatFixed(value, 2);
 }
 

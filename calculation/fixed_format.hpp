@@ -1,4 +1,6 @@
 // Fixed-point formatting of results, independent of the process locale.
+// noexcept: a failed allocation ends the program rather than unwinding
+// through the window's event loop.
 #pragma once
 
 #include <string>
@@ -10,10 +12,10 @@ namespace gasfill {
 // text that reads back as `value` (what a person reading the printed number
 // would round), to nearest, exact ties away from zero: 0.125 gives "0.13".
 // A value that rounds to zero carries no sign. `value` must be finite.
-std::string formatFixed(double value, int decimals);
+std::string formatFixed(double value, int decimals) noexcept;
 
 // The density display's pattern "0.000" and the filling mass's "0.00".
-std::string formatDensity(double value);
-std::string formatMass(double value);
+std::string formatDensity(double value) noexcept;
+std::string formatMass(double value) noexcept;
 
 }  // namespace gasfill

@@ -1,8 +1,12 @@
 #include "calculation/number_text.hpp"
 
+#include <algorithm>
 #include <charconv>
+#include <span>
 #include <string>
 #include <system_error>
+
+#include "catalogue/table_number.hpp"
 
 namespace gasfill {
 namespace {
@@ -15,25 +19,28 @@ constexpr std::string_view kFullWidthHyphenMinus = "\uFF0D";
 constexpr std::string_view kFullWidthPlus = "\uFF0B";
 constexpr std::string_view kMinusSign = "\u2212";
 
-bool startsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
+// The units that may follow a number, each as one whole text.
+constexpr std::string_view kCelsiusUnits[] = {"℃", "°C", "°c", "°Ｃ", "°ｃ"};
+constexpr std::string_view kLitreUnits[] = {"L", "l", "Ｌ", "ｌ", "升"};
+
+bool isAsciiBlank(char c) {
+    return c == ' ' || c == '\t';
 }
 
 std::string_view trimBlanks(std::string_view text) {
     for (;;) {
-        if (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
+        if (!text.empty() && isAsciiBlank(text.front())) {
             text.remove_prefix(1);
-        } else if (startsWith(text, kIdeographicSpace)) {
+        } else if (text.starts_with(kIdeographicSpace)) {
             text.remove_prefix(kIdeographicSpace.size());
         } else {
             break;
         }
     }
     for (;;) {
-        if (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
+        if (!text.empty() && isAsciiBlank(text.back())) {
             text.remove_suffix(1);
-        } else if (text.size() >= kIdeographicSpace.size() &&
-                   text.substr(text.size() - kIdeographicSpace.size()) == kIdeographicSpace) {
+        } else if (text.ends_with(kIdeographicSpace)) {
             text.remove_suffix(kIdeographicSpace.size());
         } else {
             break;
@@ -62,48 +69,94 @@ std::optional<char> takeDigit(std::string_view& text) {
 }
 
 bool takePrefix(std::string_view& text, std::string_view prefix) {
-    if (!startsWith(text, prefix)) return false;
+    if (!text.starts_with(prefix)) return false;
     text.remove_prefix(prefix.size());
     return true;
 }
 
-}  // namespace
+// Reads ASCII "digits.digits" (either part may be empty, not both) and
+// nothing else. Texts of up to 15 significant digits, nearly all that people
+// type, go through the catalogue's exact reader; from_chars, which never
+// consults the locale either, takes the rest.
+std::optional<double> readPlainDecimal(std::string_view text) {
+    const TableNumber number = readTableNumber(text);
+    if (number.fault == TableFault::none) return number.value;
+    double value = 0.0;
+    const char* const first = text.data();
+    const char* const last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(first, last, value, std::chars_format::fixed);
+    if (error != std::errc{} || end != last) return std::nullopt;
+    return value;
+}
 
-std::optional<double> readNumber(std::string_view text) {
-    text = trimBlanks(text);
+// Takes an optional sign, ASCII or full-width, off the front of `text`; true
+// for a minus.
+bool takeSign(std::string_view& text) {
+    if (takePrefix(text, "-")) return true;
+    if (takePrefix(text, "+") || text.empty() || static_cast<unsigned char>(text.front()) < 0x80)
+        return false;
+    if (takePrefix(text, kFullWidthHyphenMinus) || takePrefix(text, kMinusSign)) return true;
+    takePrefix(text, kFullWidthPlus);
+    return false;
+}
 
-    bool negative = false;
-    if (takePrefix(text, "-") || takePrefix(text, kFullWidthHyphenMinus) ||
-        takePrefix(text, kMinusSign)) {
-        negative = true;
-    } else {
-        takePrefix(text, "+") || takePrefix(text, kFullWidthPlus);
-    }
+bool isAsciiDigitOrPoint(char c) {
+    return (c >= '0' && c <= '9') || c == '.';
+}
 
-    // Rebuilt as plain "digits.digits" for from_chars, which never consults the locale.
+// The magnitude after the sign, with full-width digits and full stop
+// rewritten as ASCII.
+std::optional<double> readFullWidthDecimal(std::string_view text) {
     std::string plain;
-    plain.reserve(text.size() + 2);
-    std::size_t integerDigits = 0;
+    std::size_t digits = 0;
     while (const auto digit = takeDigit(text)) {
         plain.push_back(*digit);
-        ++integerDigits;
+        ++digits;
     }
-    std::size_t fractionDigits = 0;
     if (takePrefix(text, ".") || takePrefix(text, kFullWidthFullStop)) {
         plain.push_back('.');
         while (const auto digit = takeDigit(text)) {
             plain.push_back(*digit);
-            ++fractionDigits;
+            ++digits;
         }
     }
-    if (!text.empty() || integerDigits + fractionDigits == 0) return std::nullopt;
+    if (!text.empty() || digits == 0) return std::nullopt;
+    return readPlainDecimal(plain);
+}
 
-    double value = 0.0;
-    const char* const first = plain.data();
-    const char* const last = plain.data() + plain.size();
-    const auto [end, error] = std::from_chars(first, last, value, std::chars_format::fixed);
-    if (error != std::errc{} || end != last) return std::nullopt;
-    return negative ? -value : value;
+std::optional<double> readNumberBeforeUnit(std::string_view text,
+                                           std::span<const std::string_view> units) {
+    text = trimBlanks(text);
+    // Every unit ends in a letter or a CJK character: a text ending in a
+    // digit, the usual case, has none.
+    if (!text.empty() && !isAsciiDigitOrPoint(text.back())) {
+        const auto unit = std::find_if(units.begin(), units.end(),
+                                       [text](std::string_view u) { return text.ends_with(u); });
+        if (unit != units.end()) text.remove_suffix(unit->size());
+    }
+    return readNumber(text);
+}
+
+}  // namespace
+
+std::optional<double> readNumber(std::string_view text) noexcept {
+    text = trimBlanks(text);
+    const bool negative = takeSign(text);
+
+    // ASCII digits and points, the common case, are read where they stand.
+    const std::optional<double> magnitude =
+        std::all_of(text.begin(), text.end(), isAsciiDigitOrPoint) ? readPlainDecimal(text)
+                                                                   : readFullWidthDecimal(text);
+    if (!magnitude) return std::nullopt;
+    return negative ? -*magnitude : *magnitude;
+}
+
+std::optional<double> readTemperature(std::string_view text) noexcept {
+    return readNumberBeforeUnit(text, kCelsiusUnits);
+}
+
+std::optional<double> readVolume(std::string_view text) noexcept {
+    return readNumberBeforeUnit(text, kLitreUnits);
 }
 
 }  // namespace gasfill

@@ -1,11 +1,7 @@
 # Two extra ways to build the tree, each in its own build directory:
-#   GASFILL_SANITIZE=ON       everything (core, CLI, window, tests) under
-#                             AddressSanitizer + UndefinedBehaviorSanitizer, with g++
-#   GASFILL_BUILD_FUZZERS=ON  only the core and the libFuzzer targets of tests/fuzz,
-#                             with clang++-14
-option(GASFILL_SANITIZE "Build everything with AddressSanitizer and UBSan" OFF)
-option(GASFILL_BUILD_FUZZERS "Build only the core and its libFuzzer targets (needs clang++)" OFF)
-
+#   GASFILL_SANITIZE=ON       everything under AddressSanitizer + UBSan, with g++
+#   GASFILL_BUILD_FUZZERS=ON  the core and the libFuzzer targets of tests/fuzz,
+#                             with clang++-14 and the window and tests off
 if(GASFILL_SANITIZE AND GASFILL_BUILD_FUZZERS)
     message(FATAL_ERROR "GASFILL_SANITIZE and GASFILL_BUILD_FUZZERS are separate builds")
 endif()
@@ -32,15 +28,13 @@ if(GASFILL_BUILD_FUZZERS)
         message(FATAL_ERROR "GASFILL_BUILD_FUZZERS needs clang 14 or later for libFuzzer: "
                             "configure with -DCMAKE_CXX_COMPILER=clang++-14")
     endif()
-    # The fuzz build holds the core and nothing else.
-    set(GASFILL_BUILD_WINDOW OFF)
-    set(GASFILL_BUILD_TESTS OFF)
-    set(GASFILL_BUILD_BENCHMARKS OFF)
+    if(GASFILL_BUILD_WINDOW OR GASFILL_BUILD_TESTS OR GASFILL_BUILD_BENCHMARKS)
+        message(FATAL_ERROR "The fuzz build holds the core alone: configure it with "
+                            "-DGASFILL_BUILD_WINDOW=OFF -DGASFILL_BUILD_TESTS=OFF "
+                            "-DGASFILL_BUILD_BENCHMARKS=OFF")
+    endif()
     # Coverage feedback for libFuzzer in all code, the fuzzer's own main only
     # in the fuzz targets. Assertions stay on: they are part of what is checked.
     add_compile_options(-fsanitize=fuzzer-no-link ${GASFILL_SANITIZER_FLAGS} -UNDEBUG)
     add_link_options(${GASFILL_SANITIZER_FLAGS})
-    # Read at the end of the top-level file, once the core's targets exist.
-    cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR}
-                   CALL include ${CMAKE_SOURCE_DIR}/tests/fuzz/fuzzers.cmake)
 endif()

@@ -16,24 +16,24 @@ struct Example {
 
 // Worked examples and edge cases of the filling rule: any change to the order
 // of operations, a constant or the rounding shows here first.
+// clang-format off
 constexpr Example kExamples[] = {
-    {"氮", "-196.4", "40", "0.811", "31.14"},
-    {"氮", "-196.4", "1", "0.811", "0.78"},
-    {"丙烷", "60", "47", "0.429", "19.35"},
-    {"二氧化碳", "20", "40", "0.774", "29.73"},
-    {"氨", "50", "40", "0.562", "21.58"},
-    {"砷化氢", "20", "10", "1.340", "12.87"},  // coefA "0.79658 " with its blank
-    {"乙炔", "35.17", "1", "0.230", "0.22"},   // exactly at the critical temperature
-    {"二氧化碳", "31.04", "1", "0.464", "0.45"},
-    {"丙烷", "96.67", "1", "0.222", "0.21"},   // rangeHigh: ρ = A
-    {"丙烷", "-200", "1", "0.738", "0.71"},    // below rangeLow: computed, not refused
-    {"氮", "-196.4", "-1", "0.811", "-0.78"},  // a negative volume gives a negative mass
-    {"丙烷", "60", "0", "0.429", "0.00"},
-    {"丙烷", "60", "-0", "0.429", "0.00"},
-    {"丙烷", "６０", "４７", "0.429", "19.35"},  // full-width input
-    {"氯乙烷", "20", "40", "0.897", "34.44"},    // list position 70: its own row
-    {"氯乙烯", "20", "40", "0.911", "35.01"},    // position 154: its own row, not 70's
+    {"氮",       "-196.4", "40", "0.811", "31.14"},
+    {"氮",       "-196.4", "1",  "0.811", "0.78"},
+    {"丙烷",     "60",     "47", "0.429", "19.35"},
+    {"二氧化碳", "20",     "40", "0.774", "29.73"},
+    {"氨",       "50",     "40", "0.562", "21.58"},
+    {"砷化氢",   "20",     "10", "1.340", "12.87"},  // coefA "0.79658 " with its blank
+    {"乙炔",     "35.17",  "1",  "0.230", "0.22"},   // exactly at the critical temperature
+    {"二氧化碳", "31.04",  "1",  "0.464", "0.45"},
+    {"丙烷",     "96.67",  "1",  "0.222", "0.21"},   // rangeHigh: ρ = A
+    {"丙烷",     "-200",   "1",  "0.738", "0.71"},   // below rangeLow: computed, not refused
+    {"丙烷",     "６０",   "４７", "0.429", "19.35"},  // full-width input
+    {"丙烷",     "60℃",    "47L", "0.429", "19.35"},  // units typed after the numbers
+    {"氯乙烷",   "20",     "40", "0.897", "34.44"},  // list position 70: its own row
+    {"氯乙烯",   "20",     "40", "0.911", "35.01"},  // position 154: its own row, not 70's
 };
+// clang-format on
 
 TEST(RunCalculation, WorkedExamples) {
     for (const Example& e : kExamples) {
@@ -60,9 +60,25 @@ TEST(LiquidDensity, AtAbsoluteZeroIsAOverB) {
     EXPECT_DOUBLE_EQ(*density, 0.22151 / 0.27744);
 }
 
+struct Product {
+    double density, volume, mass;
+};
+
+// Inputs found by search for which every other order of the three
+// multiplications (ρ × V first, V × 0.99 first, 0.97 × 0.99 first, ρ last)
+// ends in another last bit; each mass is the left-to-right product with every
+// step rounded exactly, as hexadecimal so that no digit is lost.
+// clang-format off
+constexpr Product kProducts[] = {
+    {1.13413, 47, 0x1.9980e506bb974p+5},
+    {1.32922, 47, 0x1.dff1f7ca15514p+5},
+    {0.52161, 40, 0x1.4093cc1a754c2p+4},
+};
+// clang-format on
+
 TEST(FillingMass, MultipliesLeftToRightWithTheAllowance) {
-    EXPECT_EQ(fillingMass(0.5, 40), ((0.97 * 0.5) * 40) * (1 - 1.0 / 100));
-    EXPECT_EQ(fillingMass(1, 1), 0.97 * 0.99);
+    for (const Product& p : kProducts)
+        EXPECT_EQ(fillingMass(p.density, p.volume), p.mass) << p.density << " × " << p.volume;
 }
 
 TEST(RefreshRange, GivesTheRowsRangeTextsOrNothing) {

@@ -29,10 +29,10 @@ TEST(CatalogueRows, SatisfyTheRelationsOfTheCorrelation) {
         SCOPED_TRACE(std::string(row.name));
         const double low = numberOf(row.rangeLow);
         const double high = numberOf(row.rangeHigh);
-        const double A = numberOf(row.coefA);
-        const double B = numberOf(row.coefB);
-        const double n = numberOf(row.coefN);
-        const double Tc = numberOf(row.criticalTemp);
+        const double A = row.coefficients.a;
+        const double B = row.coefficients.b;
+        const double n = row.coefficients.n;
+        const double Tc = row.coefficients.criticalTemp;
         EXPECT_EQ(formatFixed(Tc - 273.15, decimalsOf(row.rangeHigh)), row.rangeHigh)
             << "rangeHigh is not criticalTemp - 273.15";
         EXPECT_LT(low, high);
@@ -56,7 +56,9 @@ struct FixedRow {
 };
 
 // Rows whose texts are given; a transcription slip in any of them changes a
-// result that the operators and the worked examples rely on.
+// result that the operators and the worked examples rely on. Texts stay
+// verbatim: 砷化氢's trailing blank, 氩's trailing zeros.
+// clang-format off
 constexpr FixedRow kFixedRows[] = {
     {"氮", 1, "-210", "-147.05", "0.31205", "0.28479", "0.2925", "126.1"},
     {"氧", 2, "-218.8", "-118.57", "0.43533", "0.28772", "0.2924", "154.58"},
@@ -80,7 +82,13 @@ constexpr FixedRow kFixedRows[] = {
     {"氯乙烷", 70, "-136.4", "187.2", "0.32259", "0.27464", "0.2314", "460.35"},
     {"氯乙烯", 154, "-153.79", "158.85", "0.34897", "0.2707", "0.2716", "432"},
     {"全氟丙烷", 124, "-147.69", "71.9", "0.62735", "0.2724", "0.2817", "345.05"},
+    // The upper range of these two once repeated the lower one; it is the critical temperature.
+    {"环丁烷", 42, "-90.67", "186.78", "0.26718", "0.29255", "0.24913", "459.93"},
+    {"乙烯", 71, "-169.14", "9.21", "0.21428", "0.28061", "0.28571", "282.36"},
+    // Position 79, far down the list, found by its exact name.
+    {"六氟乙烷", 79, "-100.05", "19.65", "0.61661", "0.26671", "0.29865", "292.8"},
 };
+// clang-format on
 
 TEST(CatalogueRows, FixedRowsHoldTheirTextsExactly) {
     for (const FixedRow& expected : kFixedRows) {
@@ -95,11 +103,6 @@ TEST(CatalogueRows, FixedRowsHoldTheirTextsExactly) {
         EXPECT_EQ(row->coefN, expected.coefN);
         EXPECT_EQ(row->criticalTemp, expected.criticalTemp);
     }
-}
-
-TEST(CatalogueRows, UpperRangeOfCyclobutaneAndEthyleneIsTheirCriticalTemperature) {
-    EXPECT_EQ(findGas("环丁烷")->rangeHigh, "186.78");
-    EXPECT_EQ(findGas("乙烯")->rangeHigh, "9.21");
 }
 
 }  // namespace

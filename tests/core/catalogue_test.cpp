@@ -42,45 +42,40 @@ TEST(SelectionList, NamesAreUniqueAndEachFindsItsOwnRow) {
     }
 }
 
-TEST(Catalogue, OwnOrderPlacesTheLeadingGasesAmongTheRows) {
-    const GasCatalogue& rows = gasCatalogue();
-    const auto indexOf = [&](std::string_view name) { return findGas(name) - rows.data(); };
-    EXPECT_EQ(rows.front().name, "乙炔");
-    EXPECT_EQ(indexOf("氩"), indexOf("氨") + 1);
-    EXPECT_EQ(indexOf("二氧化碳"), indexOf("叔丁基硫醇") + 1);
-    EXPECT_EQ(indexOf("氦"), indexOf("四氟化锗") + 1);
-    EXPECT_EQ(indexOf("氢"), indexOf("己烷") + 1);
-    EXPECT_EQ(indexOf("氮"), indexOf("氧化氮") + 1);
-    EXPECT_EQ(indexOf("氧"), indexOf("八氟环戊烷") + 1);
-}
-
 // A lookup that trims, folds case or width would show a row for a name the
 // user did not pick.
 TEST(FindGas, MatchesOnlyTheExactText) {
+    // clang-format off
     const char* const misses[] = {
-        "",           "氮 ",    " 氮",
+        "", "氮 ", " 氮",
         "1,3-丁二烯",  // ASCII comma where the list has "，"
         "N-丁烷",      // case
         "ｎ-丁烷",     // full-width letter
-        "丙",         "丙烷烷",
+        "丙", "丙烷烷",
+        "1，2，2-三氟-1，1，2-三氯乙烷烷",  // longer than the longest name
     };
+    // clang-format on
     for (const char* text : misses) EXPECT_EQ(findGas(text), nullptr) << '"' << text << '"';
     EXPECT_EQ(findGas(std::string_view("氮\0", 4)), nullptr);
     ASSERT_NE(findGas("1，3-丁二烯"), nullptr);
     ASSERT_NE(findGas("n-丁烷"), nullptr);
 }
 
-TEST(FindGas, KeepsTextsVerbatim) {
-    const GasRecord* arsine = findGas("砷化氢");
-    ASSERT_NE(arsine, nullptr);
-    EXPECT_EQ(arsine->coefA, "0.79658 ");
-    const GasRecord* argon = findGas("氩");
-    ASSERT_NE(argon, nullptr);
-    EXPECT_EQ(argon->coefA, "0.53120");
-    EXPECT_EQ(argon->coefN, "0.29840");
-    const GasRecord* hexafluoroethane = findGas("六氟乙烷");
-    ASSERT_NE(hexafluoroethane, nullptr);
-    EXPECT_EQ(hexafluoroethane->listPosition, 79);
+// The lookup goes through a hash index: it must find what a scan in catalogue
+// order finds, for every name and for the texts a byte or a character off it.
+TEST(FindGas, AgreesWithAScanInCatalogueOrder) {
+    const auto scan = [](std::string_view text) -> const GasRecord* {
+        for (const GasRecord& row : gasCatalogue())
+            if (row.name == text) return &row;
+        return nullptr;
+    };
+    for (const GasRecord& row : gasCatalogue()) {
+        const std::string name(row.name);
+        for (std::size_t length = 0; length <= name.size(); ++length)
+            EXPECT_EQ(findGas(name.substr(0, length)), scan(name.substr(0, length))) << name;
+        for (const std::string& near : {name + "烷", name + " ", "x" + name})
+            EXPECT_EQ(findGas(near), scan(near)) << near;
+    }
 }
 
 }  // namespace

@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <random>
+#include <string>
 
 namespace gasfill {
 namespace {
@@ -14,6 +19,7 @@ struct Formatted {
     std::string_view text;
 };
 
+// clang-format off
 constexpr Formatted kCases[] = {
     {0.22151, 3, "0.222"},
     {0.8105848868, 3, "0.811"},
@@ -39,7 +45,15 @@ constexpr Formatted kCases[] = {
     {0.0625, 3, "0.063"},
     {-0.125, 2, "-0.13"},
     {-2.675, 2, "-2.68"},
+    // Either side of the margin within which a half unit is settled on the shortest digits.
+    {0.1234995, 3, "0.123"},
+    {0.1235005, 3, "0.124"},
+    {0.12349999995, 3, "0.123"},
+    {0.12350000005, 3, "0.124"},
+    {9999999.994, 2, "9999999.99"},  // just below 10^9 units
+    {9999999.996, 2, "10000000.00"},
 };
+// clang-format on
 
 TEST(FormatFixed, RoundsToNearestWithTiesAwayFromZero) {
     for (const Formatted& c : kCases)
@@ -61,6 +75,59 @@ TEST(FormatFixed, DensityAndMassPatterns) {
     EXPECT_EQ(formatDensity(1.3402), "1.340");
     EXPECT_EQ(formatMass(19.3544), "19.35");
     EXPECT_EQ(formatMass(0.78), "0.78");
+}
+
+// An oracle of the rounding rule written out on decimal text: the shortest
+// fixed-notation text of |value|, rounded by its digit after the last kept.
+std::string roundShortestText(double value, int decimals) {
+    std::array<char, 400> buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+                                   std::chars_format::fixed)
+                         .ptr;
+    const std::string text(buffer.data(), end);
+    const std::size_t point = text.find('.');
+    std::string integer = text.substr(0, point);
+    std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);
+    fraction.resize(static_cast<std::size_t>(decimals) + 1, '0');
+    std::string digits = integer + fraction.substr(0, fraction.size() - 1);
+    if (fraction.back() >= '5') {
+        std::size_t i = digits.size();
+        while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+        if (i == 0) {
+            digits.insert(digits.begin(), '1');
+        } else {
+            ++digits[i - 1];
+        }
+    }
+    const std::size_t integerLength = digits.size() - static_cast<std::size_t>(decimals);
+    std::string shown = digits.substr(0, integerLength);
+    shown.erase(0, std::min(shown.find_first_not_of('0'), shown.size() - 1));
+    if (decimals > 0) shown += "." + digits.substr(integerLength);
+    if (std::signbit(value) && shown.find_first_not_of("0.") != std::string::npos)
+        shown.insert(0, "-");
+    return shown;
+}
+
+// Values of every size, and values within a few ulps of a half unit, where
+// rounding the double itself and rounding its shortest text part.
+TEST(FormatFixed, AgreesWithRoundingTheShortestTextByHand) {
+    std::mt19937_64 random(20261222);
+    std::uniform_real_distribution<double> exponent(-6, 12);
+    for (int i = 0; i < 100000; ++i) {
+        const int decimals = static_cast<int>(random() % 4);
+        double value = std::pow(10.0, exponent(random));
+        if (i % 2 == 1) {
+            const double unit = std::pow(10.0, -decimals);
+            const double half = (std::floor(value / unit) + 0.5) * unit;
+            value = half;
+            for (int step = static_cast<int>(random() % 9) - 4; step != 0;
+                 step += step > 0 ? -1 : 1)
+                value = std::nextafter(value, step > 0 ? INFINITY : 0.0);
+        }
+        if (random() % 2) value = -value;
+        ASSERT_EQ(formatFixed(value, decimals), roundShortestText(value, decimals))
+            << std::hexfloat << value << " to " << decimals;
+    }
 }
 
 }  // namespace

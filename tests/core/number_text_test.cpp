@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace gasfill {
@@ -15,6 +16,7 @@ struct Accepted {
 };
 
 // Forms a user types, including what Chinese input methods produce in full-width mode.
+// clang-format off
 constexpr Accepted kAccepted[] = {
     {"60", 60},
     {"-196.4", -196.4},
@@ -35,6 +37,7 @@ constexpr Accepted kAccepted[] = {
     {"0.1", 0.1},
     {"123456789012345678901234567890", 123456789012345678901234567890.0},
 };
+// clang-format on
 
 TEST(ReadNumber, AcceptsDecimalTexts) {
     for (const Accepted& c : kAccepted) {
@@ -52,12 +55,14 @@ TEST(ReadNumber, KeepsTheSignOfNegativeZero) {
 
 // QString::toDouble and strtod accept several of these, and a failed read
 // turning into 0 would compute a density at 0 °C the user never typed.
+// clang-format off
 constexpr std::string_view kRejected[] = {
     "",     " ",     "\u3000", "-",     "+",     ".",       "-.",   "--5",   "+-5",
     "- 5",  "5-",    "1e3",    "1E3",   "inf",   "-inf",    "nan",  "NaN",   "infinity",
     "0x1A", "0x1p3", "1,5",    "1,000", "1 000", "1.000.5", "1..5", "１,５", "5°",
     "60℃",  "abc",   "6O",     "١٢",    "\xff",  "5\n",     "\n5",  "１e３",
 };
+// clang-format on
 
 TEST(ReadNumber, RejectsEverythingElse) {
     for (const std::string_view text : kRejected)
@@ -79,6 +84,65 @@ TEST(ReadNumber, HandlesVeryLongTexts) {
     ASSERT_TRUE(value.has_value());
     EXPECT_DOUBLE_EQ(*value, 1.0 / 3.0);
     EXPECT_FALSE(readNumber(std::string(100000, '5') + "x").has_value());
+}
+
+struct WithUnit {
+    std::string_view text;
+    std::optional<double> temperature, volume;  // nullopt: rejected
+};
+
+constexpr std::optional<double> kNo;
+
+// A unit after the number is what people write on a vessel or a form; any
+// other text there, or the other box's unit, must still be refused, as must
+// a Fahrenheit temperature, which read as °C would overfill.
+// clang-format off
+constexpr WithUnit kUnits[] = {
+    {"60",          60,  60},
+    {"60℃",         60,  kNo},  // U+2103
+    {"60 ℃",        60,  kNo},
+    {"60\u3000℃",   60,  kNo},  // ideographic blank, as a full-width input method types it
+    {"６０℃",       60,  kNo},
+    {"60°C",        60,  kNo},
+    {"60 °C",       60,  kNo},
+    {"60°c",        60,  kNo},
+    {"60°Ｃ",       60,  kNo},  // full-width letter
+    {"-196.4℃",     -196.4, kNo},
+    {" 60℃ ",       60,  kNo},
+    {"47L",         kNo, 47},
+    {"47 L",        kNo, 47},
+    {"47l",         kNo, 47},
+    {"47Ｌ",        kNo, 47},
+    {"47ｌ",        kNo, 47},
+    {"47升",        kNo, 47},
+    {"４７　升",    kNo, 47},
+    {"-1L",         kNo, -1},   // read; the calculation refuses it
+    {"℃",           kNo, kNo},  // a unit without a number
+    {"L",           kNo, kNo},
+    {"60°",         kNo, kNo},  // a degree without its scale
+    {"60C",         kNo, kNo},
+    {"60° C",       kNo, kNo},  // a blank inside the unit
+    {"60℉",         kNo, kNo},
+    {"60°F",        kNo, kNo},
+    {"60K",         kNo, kNo},
+    {"60度",        kNo, kNo},
+    {"60℃℃",        kNo, kNo},
+    {"℃60",         kNo, kNo},
+    {"47LL",        kNo, kNo},
+    {"47mL",        kNo, kNo},
+    {"47ml",        kNo, kNo},
+    {"47公升",      kNo, kNo},
+    {"47ℓ",         kNo, kNo},
+    {"47 L 3",      kNo, kNo},
+    {"1e3L",        kNo, kNo},
+};
+// clang-format on
+
+TEST(ReadTemperatureAndVolume, AcceptTheirOwnUnitAfterTheNumber) {
+    for (const WithUnit& c : kUnits) {
+        EXPECT_EQ(readTemperature(c.text), c.temperature) << '"' << c.text << '"';
+        EXPECT_EQ(readVolume(c.text), c.volume) << '"' << c.text << '"';
+    }
 }
 
 }  // namespace

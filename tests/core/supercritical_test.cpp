@@ -16,17 +16,18 @@ struct AboveCritical {
     std::string_view gas, temperature;
 };
 
+// clang-format off
 constexpr AboveCritical kAbove[] = {
     {"二氧化碳", "31.05"},  // just above 304.19 K
     {"二氧化碳", "60"},     // the usual design temperature: a high-pressure gas
-    {"乙炔", "35.18"},
-    {"丙烷", "96.68"},
-    {"氮", "20"},
-    {"氦", "-267.9"},
-    {"丙烷",
-     "1"
-     "000000000000000000000000000000"},
+    {"二氧化碳", "60℃"},
+    {"乙炔",     "35.18"},
+    {"丙烷",     "96.68"},
+    {"氮",       "20"},
+    {"氦",       "-267.9"},
+    {"丙烷",     "1000000000000000000000000000000"},
 };
+// clang-format on
 
 TEST(Supercritical, AboveTheCriticalTemperatureShowsNoDensityOrMass) {
     for (const AboveCritical& c : kAbove) {

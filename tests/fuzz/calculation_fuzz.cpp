@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -46,84 +47,77 @@ std::string describe(std::string_view gas, std::string_view low, std::string_vie
     return text;
 }
 
-bool isDefinedStatus(CalculationStatus status) {
-    switch (status) {
-        case CalculationStatus::ok:
-        case CalculationStatus::clear:
-        case CalculationStatus::unknownGas:
-        case CalculationStatus::badTemperature:
-        case CalculationStatus::supercritical:
-        case CalculationStatus::badVolume:
-            return true;
-    }
-    return false;
+// The status as the two display texts alone show it. Each status has texts
+// no other status gives, so a person reading the displays knows which it is.
+std::optional<CalculationStatus> statusShownBy(const CalculationOutcome& outcome) {
+    using enum CalculationStatus;
+    const std::string_view density = outcome.densityText;
+    const std::string_view mass = outcome.massText;
+    if (density.empty() && mass.empty()) return clear;
+    if (density == kUnknownGasText && mass.empty()) return unknownGas;
+    if (density == kBadTemperatureText && mass.empty()) return badTemperature;
+    if (density == kSupercriticalText && mass.empty()) return supercritical;
+    if (!fuzz::isFixedText(density, 3)) return std::nullopt;
+    if (mass == kBadVolumeText) return badVolume;
+    if (fuzz::isFixedText(mass, 2)) return ok;
+    return std::nullopt;
 }
 
 // The status decides the texts, as calculation.hpp and the displays define them.
 void checkOutcome(std::string_view gas, std::string_view low, std::string_view temperature,
                   std::string_view volume, const CalculationOutcome& outcome) {
     const std::string what = describe(gas, low, temperature, volume, outcome);
-    check(isDefinedStatus(outcome.status), "status is none of the defined ones", what);
+    check(statusShownBy(outcome) == outcome.status, "the texts show another status", what);
     fuzz::checkDisplayText(outcome.densityText);
     fuzz::checkDisplayText(outcome.massText);
 
-    const auto temperatureValue = readNumber(temperature);
-    const auto volumeValue = readNumber(volume);
+    const auto temperatureValue = readTemperature(temperature);
+    const auto volumeValue = readVolume(volume);
     const bool usableTemperature = temperatureValue && *temperatureValue >= -273.15;
+    const bool usableVolume = volumeValue && *volumeValue > 0;
     using enum CalculationStatus;
     switch (outcome.status) {
         case clear:
         case unknownGas:
-            check(outcome.densityText.empty() && outcome.massText.empty(),
-                  "clear or unknownGas left a display text", what);
             break;
         case badTemperature:
-            check(outcome.densityText == kBadTemperatureText && outcome.massText.empty(),
-                  "badTemperature texts", what);
             check(!usableTemperature, "badTemperature for a usable temperature", what);
             break;
         case supercritical:
-            check(outcome.densityText == kSupercriticalText && outcome.massText.empty(),
-                  "supercritical texts", what);
             check(usableTemperature, "supercritical for an unusable temperature", what);
             break;
         case badVolume:
-            check(fuzz::isFixedText(outcome.densityText, 3), "badVolume without a density", what);
-            check(outcome.massText == kBadVolumeText, "badVolume mass text", what);
             check(usableTemperature, "badVolume for an unusable temperature", what);
+            // Only a volume near the largest double can overflow the mass.
+            check(!usableVolume || *volumeValue > 1e300,
+                  "badVolume for a volume the mass can be computed from", what);
             break;
         case ok: {
-            check(fuzz::isFixedText(outcome.densityText, 3), "ok density pattern", what);
-            check(fuzz::isFixedText(outcome.massText, 2), "ok mass pattern", what);
             const auto density = readNumber(outcome.densityText);
             check(density && std::isfinite(*density) && *density > 0,
                   "ok density does not read back as finite and positive", what);
             const auto mass = readNumber(outcome.massText);
             check(mass && std::isfinite(*mass), "ok mass does not read back as finite", what);
-            check(usableTemperature && volumeValue.has_value(), "ok for an unusable input", what);
-            check(outcome.massText.front() != '-' || *volumeValue < 0,
-                  "a negative mass for a volume that is not negative", what);
-            check(*volumeValue >= 0 || *mass <= 0, "a positive mass for a negative volume", what);
+            check(usableTemperature && usableVolume, "ok for an unusable input", what);
+            check(outcome.massText.front() != '-', "a negative mass", what);
             break;
         }
     }
 
     // Which status comes is decided by the inputs, in the calculate command's order.
-    if (low.empty()) {
-        check(outcome.status == clear, "an empty lower range display did not clear", what);
+    if (gas.empty()) {
+        check(outcome.status == clear, "an empty gas text did not clear", what);
     } else if (findGas(gas) == nullptr) {
         check(outcome.status == unknownGas, "a gas text naming no row was not unknownGas", what);
+    } else if (low.empty()) {
+        check(outcome.status == clear, "an empty lower range display did not clear", what);
     } else {
         check(outcome.status != clear && outcome.status != unknownGas,
               "a known gas was cleared or unknown", what);
         if (!usableTemperature) check(outcome.status == badTemperature, "not badTemperature", what);
-        // Only a volume near the largest double can overflow the mass.
-        if (outcome.status == badVolume)
-            check(!volumeValue || std::fabs(*volumeValue) > 1e300,
-                  "badVolume for a volume the mass can be computed from", what);
-        if (!volumeValue && usableTemperature)
+        if (!usableVolume && usableTemperature)
             check(outcome.status == badVolume || outcome.status == supercritical,
-                  "an unreadable volume gave neither badVolume nor supercritical", what);
+                  "an unusable volume gave neither badVolume nor supercritical", what);
     }
 }
 
@@ -167,11 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           "a listed gas was cleared or unknown", listed);
 
     // The texts as they come with the gas box's text used as it is, after a refresh.
-    const CalculationOutcome typed = calculateForGas(gas, temperature, volume);
-    if (findGas(gas) == nullptr) {
-        check(typed.status == CalculationStatus::unknownGas, "calculateForGas of no row", gas);
-    } else {
-        checkOutcome(gas, refreshRange(gas).low, temperature, volume, typed);
-    }
+    checkOutcome(gas, refreshRange(gas).low, temperature, volume,
+                 calculateForGas(gas, temperature, volume));
     return 0;
 }

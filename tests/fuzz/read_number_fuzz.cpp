@@ -1,5 +1,5 @@
-// libFuzzer target for the number reader of the temperature and volume boxes,
-// and for formatFixed on every value it accepts. The input is the box's text.
+// libFuzzer target for the number readers of the temperature and volume boxes,
+// and for formatFixed on every value they accept. The input is the box's text.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +15,8 @@ namespace {
 
 using gasfill::formatFixed;
 using gasfill::readNumber;
+using gasfill::readTemperature;
+using gasfill::readVolume;
 using gasfill::fuzz::check;
 
 bool isAscii(std::string_view text) {
@@ -106,6 +108,23 @@ bool sameDouble(double a, double b) {
     return a == b && std::signbit(a) == std::signbit(b);
 }
 
+bool sameOptional(const std::optional<double>& a, const std::optional<double>& b) {
+    return a.has_value() == b.has_value() && (!a || sameDouble(*a, *b));
+}
+
+// A unit after a text is taken off and the rest read as readNumber reads it,
+// and a text that is a number reads the same in the temperature and volume boxes.
+void checkUnits(std::string_view text, const std::optional<double>& value) {
+    check(sameOptional(readTemperature(std::string(text) + "℃"), value),
+          "a temperature with ℃ after it reads otherwise than without", text);
+    check(sameOptional(readVolume(std::string(text) + " L"), value),
+          "a volume with L after it reads otherwise than without", text);
+    if (value) {
+        check(sameOptional(readTemperature(text), value), "a number read otherwise as °C", text);
+        check(sameOptional(readVolume(text), value), "a number read otherwise as litres", text);
+    }
+}
+
 // formatFixed of an accepted value: the display pattern, no signed zero, and
 // reading the text back and formatting again gives the same text.
 void checkRoundTrip(double value, int decimals) {
@@ -131,6 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(readNumber(text) == value, "reading the same text twice differs", text);
     if (value) check(std::isfinite(*value), "an accepted text is not finite", text);
     if (isAscii(text)) checkAgainstGrammar(text, value);
+    checkUnits(text, value);
 
     // Blanks around any text do not change what it reads as.
     const std::string padded = " \t\u3000" + std::string(text) + "\u3000 ";

@@ -193,7 +193,7 @@ class Form1InputsTest : public Form1Fixture {
         QVERIFY(!text("Label1").isEmpty());
     }
 
-    // Enter while the pop-up is open keeps the typed text and adds nothing to the list.
+    // Enter while the pop-up is open keeps the typed text, adds nothing to the list,
     void completerEnterKeepsTheText() {
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         auto* box = element<QComboBox>(*form, "Combo1");
@@ -203,6 +203,9 @@ class Form1InputsTest : public Form1Fixture {
         QCOMPARE(box->currentText(), QString("丁烷"));
         QCOMPARE(box->count(), 156);
         QCOMPARE(box->findText("丁烷", Qt::MatchExactly), -1);
+        // and calculates, as Enter does in every box.
+        QVERIFY(!box->completer()->popup()->isVisible());
+        QCOMPARE(shownHighlights(*form), QStringList{"Image16"});
     }
 };
 

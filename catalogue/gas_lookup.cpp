@@ -1,0 +1,268 @@
+#include "catalogue/gas_lookup.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "catalogue/gas_aliases.hpp"
+#include "catalogue/name_folding.hpp"
+
+namespace gasfill {
+namespace {
+
+using detail::sameAsciiCaseless;
+using detail::sameNameFolded;
+
+constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";
+
+constexpr bool isAsciiBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+std::string_view trimBlanks(std::string_view text) {
+    for (;;) {
+        if (!text.empty() && isAsciiBlank(text.front()))
+            text.remove_prefix(1);
+        else if (text.starts_with(kIdeographicSpace))
+            text.remove_prefix(kIdeographicSpace.size());
+        else
+            break;
+    }
+    for (;;) {
+        if (!text.empty() && isAsciiBlank(text.back()))
+            text.remove_suffix(1);
+        else if (text.ends_with(kIdeographicSpace))
+            text.remove_suffix(kIdeographicSpace.size());
+        else
+            break;
+    }
+    return text;
+}
+
+std::string foldedText(std::string_view text) {
+    std::string folded;
+    folded.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) folded += detail::takeFolded(text, at);
+    return folded;
+}
+
+// The folded text as code points; a byte that does not start a well-formed
+// UTF-8 sequence counts as one code point of its own.
+std::u32string foldedCodePoints(std::string_view text) {
+    const std::string folded = foldedText(text);
+    std::u32string points;
+    for (std::size_t at = 0; at < folded.size();) {
+        const auto lead = static_cast<unsigned char>(folded[at]);
+        const std::size_t length = lead < 0x80    ? 1
+                                   : lead >= 0xF0 ? 4
+                                   : lead >= 0xE0 ? 3
+                                   : lead >= 0xC0 ? 2
+                                                  : 0;
+        bool wellFormed = length != 0 && at + length <= folded.size();
+        for (std::size_t k = 1; wellFormed && k < length; ++k)
+            wellFormed = (static_cast<unsigned char>(folded[at + k]) & 0xC0) == 0x80;
+        if (!wellFormed) {
+            points += static_cast<char32_t>(0xDC00 | lead);
+            ++at;
+            continue;
+        }
+        char32_t point = length == 1 ? lead : lead & (0xFF >> (length + 1));
+        for (std::size_t k = 1; k < length; ++k)
+            point = (point << 6) | (static_cast<unsigned char>(folded[at + k]) & 0x3F);
+        points += point;
+        at += length;
+    }
+    return points;
+}
+
+std::size_t editDistance(const std::u32string& a, const std::u32string& b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] =
+                std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+struct EnglishPart {
+    std::string_view text;
+    const GasRecord* record;
+};
+
+// A row's English name split as printed: "propadiene (allene)" gives the head
+// "propadiene" and the bracketed "allene"; a name without brackets gives none.
+std::vector<std::string_view> englishNameParts(const GasRecord& row) {
+    const std::string_view name = row.englishName;
+    const std::size_t open = name.find(" (");
+    if (open == std::string_view::npos || !name.ends_with(')')) return {};
+    const std::string_view head = name.substr(0, open);
+    const std::string_view inner = name.substr(open + 2, name.size() - open - 3);
+    std::vector<std::string_view> parts{head};
+    const bool isOwnRefrigerantNumber =
+        std::ranges::any_of(gasAliases(), [&](const GasAlias& alias) {
+            return alias.kind == GasAliasKind::refrigerant && alias.name == row.name &&
+                   sameAsciiCaseless(alias.alias, inner);
+        });
+    if (!inner.empty() && !isOwnRefrigerantNumber) parts.push_back(inner);
+    return parts;
+}
+
+// The English-name parts that name one row only: a part that another row also
+// has, as a part or as its whole English name, matches neither.
+const std::vector<EnglishPart>& uniqueEnglishParts() {
+    static const std::vector<EnglishPart> parts = [] {
+        std::vector<EnglishPart> all;
+        for (const GasRecord& row : gasCatalogue())
+            for (const std::string_view part : englishNameParts(row)) all.push_back({part, &row});
+        std::vector<EnglishPart> unique;
+        for (const EnglishPart& part : all) {
+            const auto clashes = [&](const EnglishPart& other) {
+                return other.record != part.record && sameAsciiCaseless(other.text, part.text);
+            };
+            const bool clashesWithWholeName =
+                std::ranges::any_of(gasCatalogue(), [&](const GasRecord& row) {
+                    return &row != part.record && sameAsciiCaseless(row.englishName, part.text);
+                });
+            if (std::ranges::none_of(all, clashes) && !clashesWithWholeName) unique.push_back(part);
+        }
+        return unique;
+    }();
+    return parts;
+}
+
+std::optional<GasMatch> matchEnglishName(std::string_view text) {
+    for (const GasRecord& row : gasCatalogue())
+        if (!row.englishName.empty() && sameAsciiCaseless(row.englishName, text))
+            return GasMatch{&row, GasMatchKind::englishName};
+    for (const EnglishPart& part : uniqueEnglishParts())
+        if (sameAsciiCaseless(part.text, text))
+            return GasMatch{part.record, GasMatchKind::englishName};
+    return std::nullopt;
+}
+
+std::optional<GasMatch> matchCasNumber(std::string_view text) {
+    for (const GasRecord& row : gasCatalogue())
+        if (!row.cas.empty() && row.cas == text) return GasMatch{&row, GasMatchKind::casNumber};
+    return std::nullopt;
+}
+
+std::optional<GasMatch> matchRefrigerantNumber(std::string_view text) {
+    const std::string_view designation = detail::refrigerantDesignation(text);
+    if (designation.empty()) return std::nullopt;
+    for (const GasAlias& alias : gasAliases())
+        if (alias.kind == GasAliasKind::refrigerant &&
+            sameAsciiCaseless(detail::refrigerantDesignation(alias.alias), designation))
+            return GasMatch{findGas(alias.name), GasMatchKind::refrigerantNumber};
+    return std::nullopt;
+}
+
+std::optional<GasMatch> matchAlias(std::string_view text) {
+    for (const std::string_view name : selectionList())
+        if (sameNameFolded(name, text)) return GasMatch{findGas(name), GasMatchKind::alias};
+    for (const GasAlias& alias : gasAliases())
+        if (alias.kind == GasAliasKind::synonym && sameNameFolded(alias.alias, text))
+            return GasMatch{findGas(alias.name), GasMatchKind::alias};
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<GasMatch> lookupGas(std::string_view text) {
+    if (const GasRecord* row = findGas(text)) return GasMatch{row, GasMatchKind::listedName};
+    const std::string_view trimmed = trimBlanks(text);
+    if (trimmed.empty()) return std::nullopt;
+    if (const GasRecord* row = findGas(trimmed)) return GasMatch{row, GasMatchKind::listedName};
+    for (const auto match : {matchEnglishName, matchCasNumber, matchRefrigerantNumber, matchAlias})
+        if (std::optional<GasMatch> found = match(trimmed)) return found;
+    return std::nullopt;
+}
+
+std::string_view matchKindName(GasMatchKind kind) {
+    switch (kind) {
+        case GasMatchKind::listedName:
+            return "listedName";
+        case GasMatchKind::englishName:
+            return "englishName";
+        case GasMatchKind::casNumber:
+            return "casNumber";
+        case GasMatchKind::refrigerantNumber:
+            return "refrigerantNumber";
+        case GasMatchKind::alias:
+            return "alias";
+    }
+    return {};
+}
+
+std::vector<std::string_view> suggestGasNames(std::string_view text, std::size_t count) {
+    const std::u32string typed = foldedCodePoints(trimBlanks(text));
+    if (typed.empty() || count == 0) return {};
+
+    struct Suggestion {
+        std::string_view text;
+        std::size_t distance;
+        std::size_t order;
+    };
+    std::vector<Suggestion> best;
+    const auto consider = [&](std::string_view key, std::string_view suggested, std::size_t order) {
+        const std::u32string candidate = foldedCodePoints(key);
+        const std::size_t distance = editDistance(typed, candidate);
+        if (2 * distance > std::max(typed.size(), candidate.size())) return;
+        const auto known = std::ranges::find(best, suggested, &Suggestion::text);
+        if (known == best.end())
+            best.push_back({suggested, distance, order});
+        else if (distance < known->distance)
+            known->distance = distance;
+    };
+
+    const SelectionList& names = selectionList();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const GasRecord& row = *findGas(names[i]);
+        consider(row.name, row.name, i);
+        consider(row.englishName, row.name, i);
+    }
+    for (const EnglishPart& part : uniqueEnglishParts())
+        consider(part.text, part.record->name,
+                 static_cast<std::size_t>(part.record->listPosition - 1));
+    const std::span<const GasAlias> aliases = gasAliases();
+    for (std::size_t j = 0; j < aliases.size(); ++j)
+        consider(aliases[j].alias, aliases[j].alias, names.size() + j);
+
+    std::ranges::sort(best, [](const Suggestion& a, const Suggestion& b) {
+        return a.distance != b.distance ? a.distance < b.distance : a.order < b.order;
+    });
+    std::vector<std::string_view> suggestions;
+    for (std::size_t i = 0; i < best.size() && i < count; ++i) suggestions.push_back(best[i].text);
+    return suggestions;
+}
+
+std::vector<std::string_view> listedNamesMatching(std::string_view fragment) {
+    if (fragment.empty()) return {};
+    // Per entry of the selection list, the folded texts a fragment is sought in.
+    static const std::vector<std::vector<std::string>> haystacks = [] {
+        std::vector<std::vector<std::string>> all;
+        for (const std::string_view name : selectionList()) {
+            const GasRecord& row = *findGas(name);
+            std::vector<std::string> texts{foldedText(row.name), foldedText(row.englishName)};
+            for (const GasAlias& alias : gasAliases())
+                if (alias.name == row.name) texts.push_back(foldedText(alias.alias));
+            all.push_back(std::move(texts));
+        }
+        return all;
+    }();
+    const std::string needle = foldedText(fragment);
+    std::vector<std::string_view> names;
+    for (std::size_t i = 0; i < haystacks.size(); ++i)
+        if (std::ranges::any_of(haystacks[i], [&](const std::string& text) {
+                return text.find(needle) != std::string::npos;
+            }))
+            names.push_back(selectionList()[i]);
+    return names;
+}
+
+}  // namespace gasfill

@@ -1,0 +1,55 @@
+// Finding a gas from what a person types on the command line: more forgiving
+// than findGas, which stays exact for the window's gas box.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/gas_catalogue.hpp"
+
+namespace gasfill {
+
+enum class GasMatchKind { listedName, englishName, casNumber, refrigerantNumber, alias };
+
+struct GasMatch {
+    const GasRecord* record = nullptr;
+    GasMatchKind kind = GasMatchKind::listedName;
+};
+
+// The row a person means by `text`. Tried in this order, the first hit wins:
+//  1. the exact listed name (findGas), then the listed name once leading and
+//     trailing blanks (ASCII blanks and the ideographic space U+3000) are cut;
+//  2. the English name as `gasfill-cli list` prints it, ASCII case-insensitive:
+//     the whole printed name ("propadiene (allene)"), else the part before " ("
+//     ("propadiene") or the part in the brackets ("allene"), each of these two
+//     only when no other row has the same part; a bracketed refrigerant number
+//     such as "(R22)" is matched as a refrigerant number instead;
+//  3. the CAS number, exactly ("7664-41-7");
+//  4. a refrigerant number: "R22", "r22", "R-22", "R 22", "RC318", "R3-1-10";
+//  5. an alias: a synonym from catalogue/aliases.tsv ("液氨") or a listed name
+//     typed with "," for "，" or with other ASCII case ("1,1-二氟乙烯", "N-丁烷").
+// Steps 2 to 5 compare the trimmed text. No text matches two rows: the alias
+// table's checks and the English parts' uniqueness rule see to that.
+std::optional<GasMatch> lookupGas(std::string_view text);
+
+// "listedName", "englishName", "casNumber", "refrigerantNumber", "alias" (for JSON output).
+std::string_view matchKindName(GasMatchKind kind);
+
+// Up to `count` listed names or aliases nearest to `text`, for "did you mean"
+// after a miss. Nearness is the edit distance over code points, ASCII case and
+// the comma's width folded; English names count too and suggest their listed
+// name. Candidates differing in more than half of the longer text are left
+// out, so a text like nothing in the catalogue gets no suggestions. Ties go to
+// the listed names in selection-list order, then the aliases in table order.
+// Nearest first, no duplicates; empty for a blank text.
+std::vector<std::string_view> suggestGasNames(std::string_view text, std::size_t count = 3);
+
+// Listed names (selection-list order, each once) whose name, English name or
+// any alias contains `fragment`, ASCII case-insensitive and with "," and "，"
+// as one character: the window's completer list. The fragment is not trimmed;
+// an empty fragment gives an empty list.
+std::vector<std::string_view> listedNamesMatching(std::string_view fragment);
+
+}  // namespace gasfill

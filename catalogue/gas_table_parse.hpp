@@ -1,0 +1,131 @@
+// Parsing gases.tsv into catalogue rows and the selection list. It runs when
+// the catalogue compiles; a malformed table is reported as its first fault.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "catalogue/gas_catalogue.hpp"
+#include "catalogue/table_fault.hpp"
+#include "catalogue/table_number.hpp"
+
+namespace gasfill {
+
+inline constexpr std::string_view kGasTableHeader =
+    "order\tlist_pos\tname\trangeLow\trangeHigh\tcoefA\tcoefB\tcoefN\tcriticalTemp\tcas\tname_en\t"
+    "source";
+
+template <std::size_t RowCount>
+struct ParsedGasTable {
+    std::array<GasRecord, RowCount> rows{};
+    std::array<std::string_view, RowCount> selectionList{};
+    // The first fault; line 1 is the header, columns count from 1, and
+    // column 0 stands for the whole line.
+    TableFault fault = TableFault::none;
+    std::size_t line = 0;
+    std::size_t column = 0;
+};
+
+namespace table_parse {
+
+inline constexpr std::size_t kColumnCount = 12;
+// Columns, from 0, that hold numbers: rangeLow, rangeHigh, coefA, coefB, coefN, criticalTemp.
+inline constexpr std::size_t kFirstNumberColumn = 3;
+inline constexpr std::size_t kLastNumberColumn = 8;
+
+// Cuts `rest` at the first `separator`, returning the part before it.
+constexpr std::string_view takeUntil(std::string_view& rest, char separator) noexcept {
+    const std::size_t end = rest.find(separator);
+    const std::string_view head = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+    return head;
+}
+
+// The value of a text of one to six ASCII digits, or 0 for any other text.
+constexpr int readPositiveInteger(std::string_view text) noexcept {
+    if (text.empty() || text.size() > 6) return 0;
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return 0;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+}  // namespace table_parse
+
+template <std::size_t RowCount>
+constexpr ParsedGasTable<RowCount> parseGasTable(std::string_view table) noexcept {
+    using enum TableFault;
+    using namespace table_parse;
+    ParsedGasTable<RowCount> parsed;
+    std::size_t line = 1;
+    const auto faultAt = [&parsed, &line](TableFault fault, std::size_t column) {
+        parsed.fault = fault;
+        parsed.line = line;
+        parsed.column = column;
+        return parsed;
+    };
+
+    if (takeUntil(table, '\n') != kGasTableHeader) return faultAt(unexpectedHeader, 0);
+    std::size_t count = 0;
+    while (!table.empty()) {
+        ++line;
+        std::string_view rest = takeUntil(table, '\n');
+        if (rest.find('\r') != std::string_view::npos) return faultAt(carriageReturn, 0);
+        if (count == RowCount) return faultAt(tooManyRows, 0);
+        if (static_cast<std::size_t>(std::count(rest.begin(), rest.end(), '\t')) !=
+            kColumnCount - 1)
+            return faultAt(wrongColumnCount, 0);
+        std::array<std::string_view, kColumnCount> cells{};
+        for (std::string_view& cell : cells) cell = takeUntil(rest, '\t');
+
+        const int order = readPositiveInteger(cells[0]);
+        if (order == 0) return faultAt(notAPositiveInteger, 1);
+        if (order != static_cast<int>(count) + 1) return faultAt(orderNotConsecutive, 1);
+        const int listPosition = readPositiveInteger(cells[1]);
+        if (listPosition == 0) return faultAt(notAPositiveInteger, 2);
+        for (std::size_t column = 2; column <= kLastNumberColumn; ++column)
+            if (cells[column].empty()) return faultAt(emptyText, column + 1);
+        std::array<double, kColumnCount> numbers{};
+        for (std::size_t column = kFirstNumberColumn; column <= kLastNumberColumn; ++column) {
+            const TableNumber number = readTableNumber(cells[column]);
+            if (number.fault != none) return faultAt(number.fault, column + 1);
+            numbers[column] = number.value;
+        }
+
+        parsed.rows[count] = GasRecord{
+            .name = cells[2],
+            .rangeLow = cells[3],
+            .rangeHigh = cells[4],
+            .coefA = cells[5],
+            .coefB = cells[6],
+            .coefN = cells[7],
+            .criticalTemp = cells[8],
+            .coefficients = {.a = numbers[5],
+                             .b = numbers[6],
+                             .n = numbers[7],
+                             .criticalTemp = numbers[8]},
+            .cas = cells[9],
+            .englishName = cells[10],
+            .source = cells[11],
+            .listPosition = listPosition,
+        };
+        ++count;
+    }
+    if (count != RowCount) return faultAt(tooFewRows, 0);
+
+    for (std::size_t i = 0; i < RowCount; ++i) {
+        line = i + 2;
+        const int position = parsed.rows[i].listPosition;
+        if (position > static_cast<int>(RowCount)) return faultAt(listPositionOutOfRange, 2);
+        std::string_view& slot = parsed.selectionList[static_cast<std::size_t>(position - 1)];
+        if (!slot.empty()) return faultAt(listPositionTaken, 2);
+        slot = parsed.rows[i].name;
+    }
+    return parsed;
+}
+
+}  // namespace gasfill

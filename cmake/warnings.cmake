@@ -1,0 +1,7 @@
+# gasfill_target_warnings(<target>): the project's warning set on one target,
+# for the compiler in use. Private, so nothing that links the target inherits it.
+function(gasfill_target_warnings target)
+    target_compile_options(${target} PRIVATE
+        $<$<CXX_COMPILER_ID:GNU,Clang,AppleClang>:-Wall -Wextra -Wpedantic>
+        $<$<CXX_COMPILER_ID:MSVC>:/W4>)
+endfunction()
