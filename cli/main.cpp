@@ -1,13 +1,11 @@
 #include <clocale>
-#include <iostream>
-#include <string_view>
+#include <string>
 #include <vector>
 
-#include "cli/commands.hpp"
+#include "cli/command_line.hpp"
 
 int main(int argc, char** argv) {
     // Run in the user's locale like any program; the output must not depend on it.
     std::setlocale(LC_ALL, "");
-    const std::vector<std::string_view> words(argv + 1, argv + argc);
-    return gasfill::cli::runCli(words, std::cout, std::cerr);
+    return gasfill::cli::runCommandLine(std::vector<std::string>(argv + 1, argv + argc));
 }

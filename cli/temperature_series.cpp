@@ -1,5 +1,6 @@
-#include "cli/filling_table.hpp"
+#include "cli/temperature_series.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "calculation/fixed_format.hpp"
@@ -24,10 +25,8 @@ int decimalsFor(std::initializer_list<double> values) {
 
 }  // namespace
 
-std::optional<std::vector<FillingTableRow>> fillingTable(std::string_view gasText,
-                                                         std::string_view volumeText, double from,
-                                                         double to, double step,
-                                                         std::string& error) {
+std::optional<std::vector<std::string>> temperatureSeries(double from, double to, double step,
+                                                          std::string& error) {
     if (!(step > 0)) {
         error = "the step must be a positive number of degrees";
         return std::nullopt;
@@ -43,18 +42,16 @@ std::optional<std::vector<FillingTableRow>> fillingTable(std::string_view gasTex
     const double lastUnits = std::round(to * scale);
     const double stepUnits = std::round(step * scale);
     const double count = std::floor((lastUnits - firstUnits) / stepUnits) + 1;
-    if (!(count <= static_cast<double>(kMaxFillingTableRows))) {
-        error = "the table would have more than " + std::to_string(kMaxFillingTableRows) + " rows";
+    if (!(count <= static_cast<double>(kMaxTableRows))) {
+        error = "the table would have more than " + std::to_string(kMaxTableRows) + " rows";
         return std::nullopt;
     }
 
-    std::vector<FillingTableRow> rows;
+    std::vector<std::string> rows;
     rows.reserve(static_cast<std::size_t>(count));
     for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
         const double temperature = (firstUnits + static_cast<double>(i) * stepUnits) / scale;
-        std::string temperatureText = formatFixed(temperature, decimals);
-        CalculationOutcome outcome = calculateForGas(gasText, temperatureText, volumeText);
-        rows.push_back({std::move(temperatureText), std::move(outcome)});
+        rows.push_back(formatFixed(temperature, decimals));
     }
     return rows;
 }

@@ -1,0 +1,44 @@
+// The figures a filling station works with beside the permitted mass: the
+// filling coefficient, the gross mass to stop at on the scale and the class
+// of the gas at the highest service temperature.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "catalogue/gas_catalogue.hpp"
+
+namespace gasfill {
+
+// Gases sorted by where their critical temperature lies: a liquid at the
+// temperature is filled by mass from its density; above the critical
+// temperature a gas whose critical temperature is at or above −50 °C is a
+// high-pressure liquefied gas, one below it a permanent gas, and both are
+// filled by the test-pressure rules instead.
+enum class GasClass { liquid, highPressureLiquefied, permanent };
+inline constexpr double kPermanentGasBelowC = -50;
+
+GasClass gasClassAt(const GasRecord& record, double temperatureC);
+
+// "liquid", "highPressureLiquefied", "permanent".
+std::string_view gasClassName(GasClass gasClass);
+
+// The permitted mass per litre of water volume in kg/L, "0.000".
+std::string formatFillingCoefficient(double density);
+
+// Tare plus permitted mass in kg, rounded as the mass is: "0.00".
+std::string formatGrossMass(double tare, double mass);
+
+struct StationFigures {
+    std::optional<GasClass> gasClass;  // none when the temperature is not a number
+    std::string coefficientText;       // empty without a density
+    std::string grossText;             // empty without a mass or without a tare
+};
+
+// The station figures for the texts the calculate command reads, read the
+// same way, so that they agree with its density and mass.
+StationFigures stationFigures(const GasRecord& record, std::string_view temperatureText,
+                              std::string_view volumeText, std::optional<double> tare);
+
+}  // namespace gasfill

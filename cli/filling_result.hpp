@@ -1,0 +1,55 @@
+// One filling worked out for the command line: the gas looked up from what
+// the user typed, the calculate command's outcome and the station figures.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calculation/calculation.hpp"
+#include "calculation/filling_figures.hpp"
+#include "catalogue/gas_lookup.hpp"
+
+namespace gasfill::cli {
+
+struct FillingInput {
+    std::string_view gas;
+    std::string_view temperature;          // °C, the highest the filled vessel can reach
+    std::string_view volume;               // L of water volume
+    std::optional<std::string_view> tare;  // kg, the empty cylinder on the scale
+};
+
+struct FillingResult {
+    FillingInput input;
+    std::optional<GasMatch> match;
+    std::vector<std::string_view> suggestions;  // only when nothing matched
+    CalculationOutcome outcome;
+    StationFigures figures;
+    bool badTare = false;
+
+    const GasRecord* record() const { return match ? match->record : nullptr; }
+    bool ok() const { return outcome.status == CalculationStatus::ok && !badTare; }
+    // The calculate command's status name, or "badTare" when only the tare is wrong.
+    std::string_view status() const;
+    // Why the result is not ok, quoting the input at fault; empty when it is.
+    std::string problem() const;
+};
+
+inline constexpr std::string_view kBadTareStatus = "badTare";
+
+// The result refers to the texts of `input`, which must outlive it.
+FillingResult computeFilling(const FillingInput& input);
+
+// A tare in kg: a number at or above zero.
+std::optional<double> readTare(std::string_view text);
+
+// "氨 (ammonia), from 液氨": the listed gas and, when it was found another
+// way than by its listed name, the text it was found from.
+std::string matchedGasText(const FillingResult& result);
+
+// What the gas class means for filling, when the gas is no liquid at the
+// temperature; empty otherwise.
+std::string classExplanation(const FillingResult& result);
+
+}  // namespace gasfill::cli

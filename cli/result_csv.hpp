@@ -1,0 +1,32 @@
+// Filling results as CSV rows under one header, for table and batch.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cli/filling_result.hpp"
+
+namespace gasfill::cli {
+
+struct CsvLayout {
+    bool lineColumn = false;   // the input line number first (batch)
+    bool tareColumns = false;  // tare_kg and gross_kg
+};
+
+std::string resultCsvHeader(const CsvLayout& layout);
+
+// The inputs as given, the numbers shown (number columns hold numbers or
+// nothing), the status and a message: the problem, or `note` when there is none.
+std::string resultCsvRow(const CsvLayout& layout, std::optional<std::size_t> line,
+                         const FillingResult& result, std::string_view note = {});
+
+// A line that could not be read as a filling: its number, its text in the
+// gas column, the status `badLine` and why.
+std::string badLineCsvRow(const CsvLayout& layout, std::size_t line, std::string_view text,
+                          std::string_view problem);
+
+inline constexpr std::string_view kBadLineStatus = "badLine";
+
+}  // namespace gasfill::cli

@@ -1,0 +1,106 @@
+// gasfill-cli batch: one result a line from a file or standard input; bad
+// lines give error rows and the batch goes on.
+#include <gtest/gtest.h>
+
+#include "cli_run.hpp"
+
+namespace {
+
+// station.csv: a header, a comment, blank lines, good lines, a bad
+// temperature, a quoted name with a comma, a line with two fields and one
+// with units after the numbers.
+TEST(CliBatch, CsvFromAFileSkipsBlanksAndReportsBadLines) {
+    const ProcessResult r = cli({"batch", testData("station.csv")});
+    EXPECT_EQ(r.exitStatus, 1);
+    EXPECT_EQ(r.err, "");
+    const std::vector<std::string> rows = lines(r.out);
+    ASSERT_EQ(rows.size(), 7u) << r.out;
+    EXPECT_EQ(
+        rows[0],
+        "line,gas,matched_gas,highest_service_temperature_C,volume_L,tare_kg,density_g_per_mL,"
+        "coefficient_kg_per_L,mass_kg,gross_kg,status,message");
+    // clang-format off
+    EXPECT_EQ(rows[1], "3,丙烷,丙烷,60,47,15.2,0.429,0.412,19.35,34.55,ok,");
+    EXPECT_EQ(rows[2], "6,丙烷,丙烷,abc,47,,,,,,badTemperature,\"temperature \"\"abc\"\" is not a number of °C at or above -273.15\"");
+    EXPECT_TRUE(rows[3].starts_with("7,正丁烷,n-丁烷,60,118,46.5,0.5")) << rows[3];
+    EXPECT_TRUE(rows[4].starts_with("8,\"1,1-二氟乙烯\",1，1-二氟乙烯,60,40,,")) << rows[4];
+    EXPECT_EQ(rows[5], "9,\"丙烷,60\",,,,,,,,,badLine,\"expected 3 or 4 fields (gas, temperature, volume, tare), found 2\"");
+    EXPECT_EQ(rows[6], "10,丙烷,丙烷,60℃,47L,15.2,0.429,0.412,19.35,34.55,ok,");
+    // clang-format on
+}
+
+// The same lines through standard input give the same rows; JSON lines carry
+// the line number and the key of every result.
+TEST(CliBatch, StandardInputAndJsonLines) {
+#ifdef _WIN32
+    GTEST_SKIP() << "needs a POSIX shell to feed standard input";
+#endif
+    const ProcessResult fromFile = cli({"batch", testData("station.tsv"), "--json"});
+    const ProcessResult fromStdin = runProcess(
+        "/bin/sh",
+        {"-c", "exec \"$0\" batch --json < \"$1\"", GASFILL_CLI, testData("station.tsv")});
+    EXPECT_EQ(fromStdin.out, fromFile.out);
+    EXPECT_EQ(fromStdin.exitStatus, 1);
+    const ProcessResult dash = runProcess("/bin/sh", {"-c", "exec \"$0\" batch - --json < \"$1\"",
+                                                      GASFILL_CLI, testData("station.tsv")});
+    EXPECT_EQ(dash.out, fromFile.out);
+
+    const std::vector<std::string> rows = lines(fromFile.out);
+    ASSERT_EQ(rows.size(), 3u) << fromFile.out;
+    EXPECT_TRUE(rows[0].starts_with(
+        R"({"line":1,"gas":"丙烷","rangeLow":"-187.69","rangeHigh":"96.67","status":"ok","density":"0.429","mass":"19.35","coefficient":"0.412","gross":"34.55",)"))
+        << rows[0];
+    EXPECT_TRUE(rows[1].starts_with(R"({"line":3,"gas":"氨",)")) << rows[1];
+    EXPECT_TRUE(contains(rows[1], R"("mass":"21.58")")) << rows[1];
+    EXPECT_TRUE(rows[2].starts_with(R"({"line":4,"gas":"不是气体",)")) << rows[2];
+    EXPECT_TRUE(contains(rows[2], R"("status":"unknownGas")"));
+}
+
+// Exit 0 only when every line gave a result; an empty input is no failure.
+TEST(CliBatch, ExitStatusSaysWhetherAnyLineFailed) {
+#ifdef _WIN32
+    GTEST_SKIP() << "needs a POSIX shell to feed standard input";
+#endif
+    const auto run = [](const std::string& input) {
+        return runProcess("/bin/sh",
+                          {"-c", "printf '%s' \"$1\" | exec \"$0\" batch", GASFILL_CLI, input});
+    };
+    // clang-format off
+    const std::vector<std::pair<std::string, int>> cases = {
+        {"丙烷,60,47\n氨,50,40\n",           0},
+        {"",                                  0},
+        {"# only a comment\n\n",              0},
+        {"丙烷,60,47\r\n氨,50,40\r\n",       0},
+        {"\xEF\xBB\xBFgas,t,v\n丙烷,60,47\n", 0},
+        {"丙烷,60,47\n丙烷,60,47,x\n",        1},
+        {"丙烷,60,47,1,2\n",                  1},
+        {"\"丙烷,60,47\n",                     1},
+    };
+    // clang-format on
+    for (const auto& [input, status] : cases) {
+        const ProcessResult r = run(input);
+        EXPECT_EQ(r.exitStatus, status) << input << r.out;
+        EXPECT_FALSE(contains(r.out, "\r")) << input;
+    }
+}
+
+// --tare is the tare of the lines that give none; a line's own tare wins.
+TEST(CliBatch, TareOptionFillsInMissingTares) {
+    const std::vector<std::string> rows =
+        lines(cli({"batch", "--tare", "15", testData("station.tsv")}).out);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[1], "1,丙烷,丙烷,60,47,15.2,0.429,0.412,19.35,34.55,ok,");
+    EXPECT_EQ(rows[2], "3,氨,氨,50,40,15,0.562,0.539,21.58,36.58,ok,");
+    const ProcessResult bad = cli({"batch", "--tare", "x", testData("station.tsv")});
+    EXPECT_EQ(bad.exitStatus, 1);
+    EXPECT_EQ(bad.out, "");
+    EXPECT_EQ(bad.err, "gasfill-cli: tare \"x\" is not a mass of kg at or above 0\n");
+}
+
+TEST(CliBatch, UnreadableFileIsAnInputError) {
+    const ProcessResult r = cli({"batch", testData("no-such-file.csv")});
+    EXPECT_EQ(r.exitStatus, 1);
+    EXPECT_TRUE(contains(r.err, "cannot read")) << r.err;
+}
+
+}  // namespace

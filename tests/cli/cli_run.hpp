@@ -1,0 +1,33 @@
+// Running the built gasfill-cli from a test, and splitting what it printed.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "run_process.hpp"
+
+inline ProcessResult cli(const std::vector<std::string>& arguments,
+                         const std::vector<std::string>& environment = {}) {
+    return runProcess(GASFILL_CLI, arguments, environment);
+}
+
+// The lines of `text` without their line breaks.
+inline std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        result.push_back(text.substr(start, end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return result;
+}
+
+inline bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+inline std::string testData(const std::string& name) {
+    return std::string(GASFILL_CLI_TEST_DATA) + "/" + name;
+}
