@@ -3,7 +3,6 @@
 #include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCompleter>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +13,7 @@
 #include "window/copyable_display.hpp"
 #include "window/focused_wheel_only.hpp"
 #include "window/form1_elements.hpp"
+#include "window/gas_completer.hpp"
 #include "window/hit_area.hpp"
 #include "window/link_target.hpp"
 #include "window/platform_window.hpp"
@@ -79,19 +79,6 @@ QComboBox* createComboBox(QWidget* form, const QRect& geometry, const QStringLis
     box->lineEdit()->setCursor(Qt::ArrowCursor);
     box->setAttribute(Qt::WA_NoMousePropagation);
     return box;
-}
-
-// Lists the listed names that contain the typed text in a pop-up under the
-// box; only a pick puts a name into the box.
-void offerMatchingNames(QComboBox* box) {
-    auto* completer = new QCompleter(box->model(), box);
-    completer->setCompletionMode(QCompleter::PopupCompletion);
-    completer->setFilterMode(Qt::MatchContains);
-    // Case-sensitive like the catalogue lookup; Enter then keeps "N-丁烷" as typed.
-    completer->setCaseSensitivity(Qt::CaseSensitive);
-    completer->popup()->setObjectName(QStringLiteral("Combo1Completions"));
-    completer->popup()->setFont(box->font());
-    box->setCompleter(completer);
 }
 
 }  // namespace
@@ -193,7 +180,7 @@ void Form1::createEntryBoxes() {
              QStringLiteral("气体名称：从列表中选择，或输入名称的一部分查找"));
     Combo1->setCurrentIndex(-1);
     Combo1->clearEditText();
-    offerMatchingNames(Combo1);
+    offerMatchingNames(*Combo1);
 
     Text1 = new QLineEdit(QStringLiteral("-196.4"), this);
     describe(Text1, "Text1", QStringLiteral("最高使用温度"),

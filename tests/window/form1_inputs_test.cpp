@@ -12,7 +12,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "catalogue/gas_catalogue.hpp"
+#include "catalogue/gas_lookup.hpp"
 #include "form1_driver.hpp"
 
 using namespace gasfill;
@@ -143,35 +143,36 @@ class Form1InputsTest : public Form1Fixture {
         QCOMPARE(element<QComboBox>(*form, "Combo2")->count(), 8);
     }
 
-    void completerListsNamesContainingTheText_data() {
+    void completerListsMatchingNames_data() {
         QTest::addColumn<QString>("typed");
-        QTest::newRow("丁烷, inside names") << "丁烷";
-        QTest::newRow("氟, many names") << "氟";
-        QTest::newRow("n-, a Latin prefix") << "n-";
+        QTest::addColumn<QStringList>("among");
+        // clang-format off
+        QTest::newRow("丁烷, inside names")       << "丁烷"    << QStringList{"n-丁烷", "异丁烷"};
+        QTest::newRow("n-, a Latin prefix")       << "n-"      << QStringList{"n-丁烷"};
+        QTest::newRow("propane, an English name") << "propane" << QStringList{"丙烷"};
+        QTest::newRow("R22, a refrigerant")       << "R22"     << QStringList{"二氟氯甲烷"};
+        // clang-format on
     }
-    // The pop-up lists every listed name that contains the typed text, in the
-    // list's order, and the box keeps what was typed.
-    void completerListsNamesContainingTheText() {
+    // The pop-up lists the names the catalogue's lookup gives for the typed
+    // text, in the list's order, and the box keeps what was typed.
+    void completerListsMatchingNames() {
         QFETCH(QString, typed);
+        QFETCH(QStringList, among);
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         auto* box = element<QComboBox>(*form, "Combo1");
-        QTest::keyClicks(box->lineEdit(), typed.left(1) == "n" ? typed : QString());
-        if (typed.left(1) != "n") commitText(box->lineEdit(), typed);
+        commitText(box->lineEdit(), typed);
         QCompleter* completer = box->completer();
         QVERIFY(completer != nullptr);
         QTRY_VERIFY(completer->popup()->isVisible());
         QStringList offered;
-        for (int row = 0; row < completer->completionCount(); ++row) {
-            completer->setCurrentRow(row);
-            offered.append(completer->currentCompletion());
-        }
-        QStringList containing;
-        for (std::string_view name : selectionList()) {
-            const QString listed = QString::fromUtf8(name.data(), qsizetype(name.size()));
-            if (listed.contains(typed)) containing.append(listed);
-        }
-        QVERIFY(!containing.isEmpty());
-        QCOMPARE(offered, containing);
+        const QAbstractItemModel* shown = completer->popup()->model();
+        for (int row = 0; row < shown->rowCount(); ++row)
+            offered.append(shown->index(row, 0).data().toString());
+        QStringList expected;
+        for (std::string_view name : listedNamesMatching(typed.toStdString()))
+            expected.append(QString::fromUtf8(name.data(), qsizetype(name.size())));
+        QCOMPARE(offered, expected);
+        for (const QString& name : among) QVERIFY2(offered.contains(name), qPrintable(name));
         QCOMPARE(box->currentText(), typed);
     }
 

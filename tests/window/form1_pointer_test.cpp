@@ -127,27 +127,18 @@ class Form1PointerTest : public Form1Fixture {
         QTest::addColumn<QString>("gas");
         QTest::addColumn<QString>("low");
         QTest::addColumn<QString>("high");
-        QTest::newRow("丙烷") << "丙烷"
-                              << "-187.69"
-                              << "96.67";
-        QTest::newRow("空气") << "空气"
-                              << "-214"
-                              << "-140.7";
-        QTest::newRow("n-丁烷") << "n-丁烷"
-                                << "-138.29"
-                                << "152.03";
-        QTest::newRow("empty, as at start") << ""
-                                            << ""
-                                            << "";
-        QTest::newRow("unknown name") << "未知气体"
-                                      << ""
-                                      << "";
-        QTest::newRow("丙烷 with a trailing blank") << "丙烷 "
-                                                    << ""
-                                                    << "";
-        QTest::newRow("N-丁烷, case differs") << "N-丁烷"
-                                              << ""
-                                              << "";
+        const auto row = [](const char* name, const char* gas, const char* low, const char* high) {
+            QTest::newRow(name) << QString(gas) << QString(low) << QString(high);
+        };
+        // clang-format off
+        row("丙烷",                       "丙烷",     "-187.69", "96.67");
+        row("空气",                       "空气",     "-214",    "-140.7");
+        row("n-丁烷",                     "n-丁烷",   "-138.29", "152.03");
+        row("empty, as at start",         "",         "",        "");
+        row("unknown name",               "未知气体", "",        "");
+        row("丙烷 with a trailing blank", "丙烷 ",    "",        "");
+        row("N-丁烷, case differs",       "N-丁烷",   "",        "");
+        // clang-format on
     }
     // The range shown must be the one of the gas in the box, or nothing.
     void rangeRefresh() {
@@ -169,63 +160,63 @@ class Form1PointerTest : public Form1Fixture {
         QTest::addColumn<QString>("volume");
         QTest::addColumn<QString>("density");
         QTest::addColumn<QString>("mass");
-        QTest::newRow("ok 丙烷 60 47") << "丙烷"
-                                       << "60"
-                                       << "47"
-                                       << "0.429"
-                                       << "19.35";
+        const auto row = [](const char* name, const char* gas, const char* temperature,
+                            const char* volume, const char* density, const char* mass) {
+            QTest::newRow(name) << QString(gas) << QString(temperature) << QString(volume)
+                                << QString(density) << QString(mass);
+        };
+        // clang-format off
+        row("ok 丙烷 60 47",                       "丙烷",     "60",   "47",  "0.429",    "19.35");
         // Swapped temperature and volume would give another result.
-        QTest::newRow("ok 丙烷 -40 1") << "丙烷"
-                                       << "-40"
-                                       << "1"
-                                       << "0.581"
-                                       << "0.56";
-        QTest::newRow("ok 空气 -150 40") << "空气"
-                                         << "-150"
-                                         << "40"
-                                         << "0.594"
-                                         << "22.81";
-        QTest::newRow("ok 氨 20 10") << "氨"
-                                     << "20"
-                                     << "10"
-                                     << "0.609"
-                                     << "5.85";
-        QTest::newRow("clear: empty gas box") << ""
-                                              << "60"
-                                              << "47"
-                                              << ""
-                                              << "";
-        QTest::newRow("clear: unknown name") << "未知气体"
-                                             << "60"
-                                             << "47"
-                                             << ""
-                                             << "";
-        QTest::newRow("badTemperature: letters") << "丙烷"
-                                                 << "abc"
-                                                 << "47"
-                                                 << "温度无效"
-                                                 << "";
-        QTest::newRow("badTemperature: empty") << "丙烷"
-                                               << ""
-                                               << "47"
-                                               << "温度无效"
-                                               << "";
-        QTest::newRow("badTemperature: below absolute zero") << "丙烷"
-                                                             << "-300"
-                                                             << "47"
-                                                             << "温度无效"
-                                                             << "";
-        QTest::newRow("supercritical") << "丙烷"
-                                       << "100"
-                                       << "47"
-                                       << "超临界"
-                                       << "";
-        QTest::newRow("badVolume") << "丙烷"
-                                   << "60"
-                                   << "x"
-                                   << "0.429"
-                                   << "体积无效";
+        row("ok 丙烷 -40 1",                       "丙烷",     "-40",  "1",   "0.581",    "0.56");
+        row("ok 空气 -150 40",                     "空气",     "-150", "40",  "0.594",    "22.81");
+        row("ok 氨 20 10",                         "氨",       "20",   "10",  "0.609",    "5.85");
+        row("clear: empty gas box",                "",         "60",   "47",  "",         "");
+        row("unknownGas: unknown name",            "未知气体", "60",   "47",  "未知气体", "");
+        row("unknownGas: case differs",            "N-丁烷",   "60",   "47",  "未知气体", "");
+        row("badTemperature: letters",             "丙烷",     "abc",  "47",  "温度无效", "");
+        row("badTemperature: empty",               "丙烷",     "",     "47",  "温度无效", "");
+        row("badTemperature: below absolute zero", "丙烷",     "-300", "47",  "温度无效", "");
+        row("supercritical",                       "丙烷",     "100",  "47",  "超临界",   "");
+        row("badVolume: letters",                  "丙烷",     "60",   "x",   "0.429",    "体积无效");
+        // A vessel of no volume, or less, is no vessel: never a mass of 0.00 or below.
+        row("badVolume: zero",                     "丙烷",     "60",   "0",   "0.429",    "体积无效");
+        row("badVolume: negative",                 "丙烷",     "60",   "-47", "0.429",    "体积无效");
+        // clang-format on
     }
+    void unitsAfterNumbers_data() {
+        QTest::addColumn<QString>("temperature");
+        QTest::addColumn<QString>("volume");
+        QTest::addColumn<QString>("density");
+        QTest::addColumn<QString>("mass");
+        const auto row = [](const char* temperature, const char* volume, const char* density,
+                            const char* mass) {
+            QTest::addRow("%s | %s", temperature, volume)
+                << QString(temperature) << QString(volume) << QString(density) << QString(mass);
+        };
+        // clang-format off
+        row("60℃",    "47L",   "0.429",    "19.35");
+        row("60 ℃",   "47 L",  "0.429",    "19.35");
+        row("60°C",   "47l",   "0.429",    "19.35");
+        row("60 °C",  "47升",  "0.429",    "19.35");
+        row("６０℃",  "４７Ｌ", "0.429",    "19.35");
+        row("60K",    "47",    "温度无效", "");
+        row("60 ℃ x", "47",    "温度无效", "");
+        row("60",     "47 kg", "0.429",    "体积无效");
+        row("60",     "L47",   "0.429",    "体积无效");
+        // clang-format on
+    }
+    // An operator who types the unit the caption names gets the result, not an error.
+    void unitsAfterNumbers() {
+        QFETCH(QString, temperature);
+        QFETCH(QString, volume);
+        QFETCH(QString, density);
+        QFETCH(QString, mass);
+        gasfill::test::calculate(*form, "丙烷", temperature, volume);
+        QCOMPARE(text("Label3"), density);
+        QCOMPARE(text("Label27"), mass);
+    }
+
     // Both displays come from one outcome of the core; a previous mass never
     // stays next to a new or empty density.
     void calculate() {
@@ -244,15 +235,18 @@ class Form1PointerTest : public Form1Fixture {
     }
 
     // The gas box edited after a calculation: the old range and results go
-    // at once, and calculate shows nothing computed for the old gas.
+    // at once, and calculate says the gas is unknown instead of computing with
+    // the old gas's range.
     void gasEditedAfterACalculationShowsNoOldResult() {
         gasfill::test::calculate(*form, "丙烷", "60", "47");
         QCOMPARE(text("Label27"), QString("19.35"));
         element<QComboBox>(*form, "Combo1")->setEditText("未知气体");
         QCOMPARE(text("Label1"), QString());
+        QCOMPARE(text("Label3"), QString());
+        QCOMPARE(text("Label27"), QString());
         movePointer(*form, centreOf(*form, "Label12"));
         click(*form, centreOf(*form, "Label12"));
-        QCOMPARE(text("Label3"), QString());
+        QCOMPARE(text("Label3"), QString("未知气体"));
         QCOMPARE(text("Label27"), QString());
     }
 

@@ -1,0 +1,59 @@
+#include "window/gas_completer.hpp"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCompleter>
+#include <QLineEdit>
+#include <QStandardItemModel>
+#include <string_view>
+
+#include "catalogue/gas_lookup.hpp"
+
+namespace gasfill {
+
+namespace {
+
+// Each row's completion text is the typed text itself, so that Qt's own
+// filter passes every name the lookup gave and the pop-up starts with no row
+// chosen (Enter then keeps the typed text); a pick puts the row's name in.
+constexpr int kTypedTextRole = Qt::UserRole;
+
+class LookupCompleter final : public QCompleter {
+  public:
+    using QCompleter::QCompleter;
+
+    QString pathFromIndex(const QModelIndex& index) const override {
+        return index.data(Qt::DisplayRole).toString();
+    }
+};
+
+void showNamesMatching(QStandardItemModel& names, const QString& fragment) {
+    names.clear();
+    for (std::string_view name : listedNamesMatching(fragment.toStdString())) {
+        auto* row =
+            new QStandardItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        row->setData(fragment, kTypedTextRole);
+        row->setEditable(false);
+        names.appendRow(row);
+    }
+}
+
+}  // namespace
+
+void offerMatchingNames(QComboBox& box) {
+    auto* names = new QStandardItemModel(&box);
+    auto* completer = new LookupCompleter(names, &box);
+    completer->setCompletionMode(QCompleter::PopupCompletion);
+    completer->setCompletionRole(kTypedTextRole);
+    // Case-sensitive like the exact lookup behind calculate, so that Enter
+    // keeps "N-丁烷" as typed rather than taking the listed "n-丁烷".
+    completer->setCaseSensitivity(Qt::CaseSensitive);
+    completer->popup()->setObjectName(QStringLiteral("Combo1Completions"));
+    completer->popup()->setFont(box.font());
+    box.setCompleter(completer);
+    // Runs before the line edit asks the completer to show its list.
+    QObject::connect(box.lineEdit(), &QLineEdit::textEdited, names,
+                     [names](const QString& fragment) { showNamesMatching(*names, fragment); });
+}
+
+}  // namespace gasfill
