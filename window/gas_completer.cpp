@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QStandardItemModel>
-#include <QWindow>
 #include <string_view>
 
 #include "catalogue/gas_lookup.hpp"
@@ -43,8 +42,8 @@ void showNamesMatching(QStandardItemModel& names, const QString& fragment) {
 
 // Qt's completer swallows a press outside its list: it only closes the list,
 // and the box the user clicked into next does not get the focus, so what is
-// typed next lands in the gas box. Closes the list and hands the press on to
-// the element under the pointer, as a menu's press outside it is replayed.
+// typed next lands in the gas box. Closes the list and hands the press to the
+// element under the pointer at once, before any key that follows the click.
 class PressOutsideReachesItsElement final : public QObject {
   public:
     explicit PressOutsideReachesItsElement(QAbstractItemView& list) : QObject(&list), list_(list) {}
@@ -54,15 +53,14 @@ class PressOutsideReachesItsElement final : public QObject {
         const auto* press = static_cast<QMouseEvent*>(event);
         if (list_.rect().contains(press->position().toPoint())) return false;
         list_.hide();
-        const QPoint global = press->globalPosition().toPoint();
-        const QWidget* under = QApplication::widgetAt(global);
-        QWindow* window = under != nullptr ? under->window()->windowHandle() : nullptr;
-        if (window != nullptr) {
-            const QPointF local = window->mapFromGlobal(QPointF(global));
-            QCoreApplication::postEvent(
-                window, new QMouseEvent(QEvent::MouseButtonPress, local, local, QPointF(global),
-                                        press->button(), press->buttons(), press->modifiers()));
-        }
+        const QPointF global = press->globalPosition();
+        QWidget* element = QApplication::widgetAt(global.toPoint());
+        if (element == nullptr) return true;
+        if (element->focusPolicy() & Qt::ClickFocus) element->setFocus(Qt::MouseFocusReason);
+        const QPointF local = element->mapFromGlobal(global);
+        QMouseEvent replayed(QEvent::MouseButtonPress, local, local, global, press->button(),
+                             press->buttons(), press->modifiers());
+        QCoreApplication::sendEvent(element, &replayed);
         return true;
     }
 
