@@ -208,6 +208,20 @@ class Form1InputsTest : public Form1Fixture {
         QVERIFY(!box->completer()->popup()->isVisible());
         QCOMPARE(shownHighlights(*form), QStringList{"Image16"});
     }
+
+    // Qt's completer swallowed the click into the next box: the list closed,
+    // the focus stayed, and the temperature typed next went into the gas box.
+    void clickOutsideTheCompletionsReachesTheNextBox() {
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        auto* box = element<QComboBox>(*form, "Combo1");
+        commitText(box->lineEdit(), "丙烷");
+        QAbstractItemView* popup = box->completer()->popup();
+        QTRY_VERIFY(popup->isVisible());
+        click(*form, centreOf(*form, "Text1"));
+        QTRY_VERIFY(element(*form, "Text1")->hasFocus());
+        QVERIFY(!popup->isVisible());
+        QCOMPARE(box->currentText(), QString("丙烷"));
+    }
 };
 
 QTEST_MAIN(Form1InputsTest)
