@@ -1,24 +1,28 @@
-// A filling result as a JSON object for scripts.
+// A filling result as a JSON object for scripts, one object a line.
 #pragma once
 
 #include <cstddef>
-#include <nlohmann/json.hpp>
 #include <optional>
-#include <string>
+#include <string_view>
 
 #include "cli/filling_result.hpp"
+#include "cli/json_writer.hpp"
 
 namespace gasfill::cli {
 
 // Keys in a fixed order: first those scripts have always read ("gas" as
 // typed, "rangeLow", "rangeHigh", "status", "density", "mass", all texts as
 // the window shows them), then the input, the matched gas, the station
-// figures, the numbers as JSON numbers and their units.
+// figures, the numbers as JSON numbers and their units, and last the problem,
+// the suggestions and `note` where there are any.
 // With `line`, the input line number comes first, under "line".
-nlohmann::ordered_json resultJson(const FillingResult& result,
-                                  std::optional<std::size_t> line = std::nullopt);
+// Writes the object and a line break.
+void writeResultJson(JsonWriter& writer, const FillingResult& result,
+                     std::optional<std::size_t> line = std::nullopt, std::string_view note = {});
 
-// One line of JSON; bytes that are not valid UTF-8 become U+FFFD.
-std::string jsonLine(const nlohmann::ordered_json& value);
+// A line that could not be read as a filling: its number, the status
+// `badLine`, why, and its text.
+void writeBadLineJson(JsonWriter& writer, std::size_t line, std::string_view text,
+                      std::string_view problem);
 
 }  // namespace gasfill::cli
