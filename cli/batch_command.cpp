@@ -7,7 +7,7 @@
 #include "cli/commands.hpp"
 #include "cli/console_output.hpp"
 #include "cli/filling_result.hpp"
-#include "cli/json_writer.hpp"
+#include "cli/gas_finding_cache.hpp"
 #include "cli/result_csv.hpp"
 #include "cli/result_json.hpp"
 #include "cli/terminal_text.hpp"
@@ -58,7 +58,7 @@ class PendingOutput {
 bool processLines(std::istream& in, const BatchOptions& options) {
     const bool json = options.format == OutputFormat::json;
     PendingOutput output;
-    JsonWriter jsonWriter(output.text());
+    ResultJsonWriter jsonWriter(output.text());
     if (!json) {
         output.text() += resultCsvHeader(kBatchLayout);
         output.lineDone(in);
@@ -67,6 +67,7 @@ bool processLines(std::istream& in, const BatchOptions& options) {
     bool seenContent = false;
     std::string line;
     BatchLine parsed;
+    GasFindingCache gases;
     for (std::size_t number = 1; std::getline(in, line); ++number) {
         std::string_view text = line;
         if (number == 1 && text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
@@ -78,7 +79,7 @@ bool processLines(std::istream& in, const BatchOptions& options) {
         if (parsed.kind == BatchLineKind::bad) {
             allOk = false;
             if (json)
-                writeBadLineJson(jsonWriter, number, text, parsed.problem);
+                jsonWriter.writeBadLine(number, text, parsed.problem);
             else
                 appendBadLineCsvRow(output.text(), kBatchLayout, number, text, parsed.problem);
             output.lineDone(in);
@@ -86,11 +87,11 @@ bool processLines(std::istream& in, const BatchOptions& options) {
         }
         std::optional<std::string_view> tare = options.tare;
         if (parsed.fields.size() == 4) tare = parsed.fields[3];
-        const FillingResult result =
-            computeFilling({parsed.fields[0], parsed.fields[1], parsed.fields[2], tare});
+        const FillingInput input{parsed.fields[0], parsed.fields[1], parsed.fields[2], tare};
+        const FillingResult result = computeFilling(input, gases.find(input.gas));
         allOk = allOk && result.ok();
         if (json)
-            writeResultJson(jsonWriter, result, number);
+            jsonWriter.write(result, number);
         else
             appendResultCsvRow(output.text(), kBatchLayout, number, result);
         output.lineDone(in);

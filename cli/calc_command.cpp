@@ -48,8 +48,7 @@ int runCalc(const CalcOptions& options) {
         computeFilling({options.gas, options.temperature, options.volume, tare});
     if (options.json) {
         std::string json;
-        JsonWriter writer(json);
-        writeResultJson(writer, result);
+        ResultJsonWriter(json).write(result);
         writeStandardOutput(json);
     } else {
         writeStandardOutput(resultText(result));

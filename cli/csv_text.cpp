@@ -1,10 +1,22 @@
 #include "cli/csv_text.hpp"
 
+#include <algorithm>
+
 namespace gasfill::cli {
 
+namespace {
+
+// One pass over the text; find_first_of would search the set for every byte.
+bool holdsSeparator(std::string_view text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
+}
+
+}  // namespace
+
 void appendCsvField(std::string& out, std::string_view text) {
-    const bool needsQuotes = text.find_first_of(",\"\r\n") != std::string_view::npos ||
-                             (!text.empty() && (text.front() == ' ' || text.back() == ' '));
+    const bool needsQuotes =
+        holdsSeparator(text) || (!text.empty() && (text.front() == ' ' || text.back() == ' '));
     if (!needsQuotes) {
         out.append(text);
         return;

@@ -36,6 +36,12 @@ void JsonWriter::key(const JsonKey& key) {
     out_.append(key.text());
 }
 
+void JsonWriter::members(std::string_view json) {
+    if (memberWritten_) out_.push_back(',');
+    out_.append(json);
+    memberWritten_ = true;
+}
+
 void JsonWriter::lineBreak() {
     out_.push_back('\n');
 }

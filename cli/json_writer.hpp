@@ -50,6 +50,9 @@ class JsonWriter {
     void value(const nlohmann::ordered_json& value);
     void value(const JsonText& value);
 
+    // Members that another writer wrote, keys and values, as they stand.
+    void members(std::string_view json);
+
   private:
     using Serializer = nlohmann::detail::serializer<nlohmann::ordered_json>;
 

@@ -1,5 +1,6 @@
 #include "cli/result_csv.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -23,16 +24,24 @@ class CsvFields {
     std::size_t count_ = 0;
 };
 
+// "0.429", "-1.5": the form of every number the calculation shows.
+bool isPlainDecimal(std::string_view text) {
+    if (text.starts_with('-')) text.remove_prefix(1);
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    const auto digits = [](std::string_view part) {
+        return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return !whole.empty() && digits(whole) && digits(fraction);
+}
+
 // A result column holds a number or nothing, never a status text. The
-// numbers shown are plain ASCII decimals, which from_chars reads; anything
-// else goes to readNumber.
+// numbers shown are plain decimals; anything else goes to readNumber.
 std::string_view numberOnly(std::string_view text) {
     if (text.empty()) return {};
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    const bool plainDecimal = error == std::errc() && end == text.data() + text.size() &&
-                              text.find_first_not_of("-.0123456789") == std::string_view::npos;
-    return plainDecimal || readNumber(text) ? text : std::string_view();
+    return isPlainDecimal(text) || readNumber(text) ? text : std::string_view();
 }
 
 // The decimal digits of a line number, in `buffer`.

@@ -85,9 +85,32 @@ void writeValues(JsonWriter& writer, const FillingResult& result) {
 
 }  // namespace
 
-void writeResultJson(JsonWriter& writer, const FillingResult& result,
-                     std::optional<std::size_t> line, std::string_view note) {
+const ResultJsonWriter::RowMembers& ResultJsonWriter::rowMembers(const GasRecord& record) {
+    RowMembers& row = rows_[static_cast<std::size_t>(&record - gasCatalogue().data())];
+    if (!row.range.empty()) return row;
+    JsonWriter range(row.range);
+    range.key(kRangeLow);
+    range.string(record.rangeLow);
+    range.key(kRangeHigh);
+    range.string(record.rangeHigh);
+    JsonWriter matchedGas(row.matchedGas);
+    matchedGas.key(kMatchedGas);
+    matchedGas.string(record.name);
+    JsonWriter facts(row.facts);
+    facts.key(kNameEn);
+    textOrNull(facts, record.englishName);
+    facts.key(kCas);
+    textOrNull(facts, record.cas);
+    facts.key(kCriticalTemp);
+    numberOrNull(facts, readNumber(record.rangeHigh));
+    return row;
+}
+
+void ResultJsonWriter::write(const FillingResult& result, std::optional<std::size_t> line,
+                             std::string_view note) {
+    JsonWriter& writer = writer_;
     const GasRecord* record = result.record();
+    const RowMembers* row = record ? &rowMembers(*record) : nullptr;
     writer.beginObject();
     if (line) {
         writer.key(kLine);
@@ -95,10 +118,14 @@ void writeResultJson(JsonWriter& writer, const FillingResult& result,
     }
     writer.key(kGas);
     writer.string(result.input.gas);
-    writer.key(kRangeLow);
-    writer.string(record ? record->rangeLow : std::string_view());
-    writer.key(kRangeHigh);
-    writer.string(record ? record->rangeHigh : std::string_view());
+    if (row) {
+        writer.members(row->range);
+    } else {
+        writer.key(kRangeLow);
+        writer.string({});
+        writer.key(kRangeHigh);
+        writer.string({});
+    }
     writer.key(kStatus);
     writer.string(result.status());
     writer.key(kDensity);
@@ -114,16 +141,22 @@ void writeResultJson(JsonWriter& writer, const FillingResult& result,
     writer.key(kInput);
     writeInput(writer, result.input);
 
-    writer.key(kMatchedGas);
-    record ? writer.string(record->name) : writer.null();
+    if (row) {
+        writer.members(row->matchedGas);
+    } else {
+        writer.key(kMatchedGas);
+        writer.null();
+    }
     writer.key(kMatchKind);
     result.match ? writer.string(matchKindName(result.match->kind)) : writer.null();
-    writer.key(kNameEn);
-    record ? textOrNull(writer, record->englishName) : writer.null();
-    writer.key(kCas);
-    record ? textOrNull(writer, record->cas) : writer.null();
-    writer.key(kCriticalTemp);
-    numberOrNull(writer, record ? readNumber(record->rangeHigh) : std::nullopt);
+    if (row) {
+        writer.members(row->facts);
+    } else {
+        for (const JsonKey* key : {&kNameEn, &kCas, &kCriticalTemp}) {
+            writer.key(*key);
+            writer.null();
+        }
+    }
     writer.key(kGasClass);
     result.figures.gasClass ? writer.string(gasClassName(*result.figures.gasClass)) : writer.null();
     writer.key(kValues);
@@ -150,19 +183,19 @@ void writeResultJson(JsonWriter& writer, const FillingResult& result,
     writer.lineBreak();
 }
 
-void writeBadLineJson(JsonWriter& writer, std::size_t line, std::string_view text,
-                      std::string_view problem) {
-    writer.beginObject();
-    writer.key(kLine);
-    writer.number(static_cast<std::uint64_t>(line));
-    writer.key(kStatus);
-    writer.string(kBadLineStatus);
-    writer.key(kProblem);
-    writer.string(problem);
-    writer.key(kText);
-    writer.string(text);
-    writer.endObject();
-    writer.lineBreak();
+void ResultJsonWriter::writeBadLine(std::size_t line, std::string_view text,
+                                    std::string_view problem) {
+    writer_.beginObject();
+    writer_.key(kLine);
+    writer_.number(static_cast<std::uint64_t>(line));
+    writer_.key(kStatus);
+    writer_.string(kBadLineStatus);
+    writer_.key(kProblem);
+    writer_.string(problem);
+    writer_.key(kText);
+    writer_.string(text);
+    writer_.endObject();
+    writer_.lineBreak();
 }
 
 }  // namespace gasfill::cli

@@ -128,9 +128,8 @@ int runTable(const TableOptions& options) {
         }
         case OutputFormat::json: {
             std::string text;
-            JsonWriter writer(text);
-            for (const FillingResult& row : rows)
-                writeResultJson(writer, row, std::nullopt, ruleNote(row));
+            ResultJsonWriter writer(text);
+            for (const FillingResult& row : rows) writer.write(row, std::nullopt, ruleNote(row));
             writeStandardOutput(text);
             break;
         }
