@@ -54,6 +54,8 @@ class JsonWriter {
     void members(std::string_view json);
 
   private:
+    // The library's own serializer, kept for the writer's life: dump() would
+    // build one, with its buffers and a locale query, for every value.
     using Serializer = nlohmann::detail::serializer<nlohmann::ordered_json>;
 
     std::string& out_;
