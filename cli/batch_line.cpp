@@ -9,10 +9,14 @@
 namespace gasfill::cli {
 namespace {
 
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
 std::string_view trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    return text;
 }
 
 bool isHeaderName(std::string_view field) {
@@ -43,7 +47,6 @@ void splitAtTabs(std::string_view line, std::vector<std::string>& fields) {
 void trim(std::string& field) {
     const std::string_view kept = trimmed(field);
     if (kept.size() == field.size()) return;
-    if (kept.empty()) return field.clear();
     const auto first = static_cast<std::size_t>(kept.data() - field.data());
     field.erase(first + kept.size());
     field.erase(0, first);
