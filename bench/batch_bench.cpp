@@ -4,6 +4,11 @@
 // difference is the work of looking up, computing and writing the results.
 // Peak memory that stays the same from 10,000 to 1,000,000 lines shows that
 // the batch streams.
+//
+// The fillings name eight gas texts, as a day at a station names a few gases
+// again and again; the batch looks each distinct text up once, so a file in
+// which every line names a different text costs one catalogue lookup a line
+// more than these figures show.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>

@@ -255,13 +255,28 @@ std::vector<std::string_view> listedNamesMatching(std::string_view fragment) {
         }
         return all;
     }();
+    // A row whose name is the fragment comes first, then rows with a name that
+    // begins with it, then the rest: "propane" offers 丙烷 before 环丙烷.
+    enum Closeness { whole, start, inside, none };
     const std::string needle = foldedText(fragment);
-    std::vector<std::string_view> names;
+    const auto closeness = [&](const std::vector<std::string>& texts) {
+        Closeness best = none;
+        for (const std::string& text : texts) {
+            const std::size_t at = text.find(needle);
+            if (at == std::string::npos) continue;
+            const Closeness c = at != 0 ? inside : text.size() == needle.size() ? whole : start;
+            best = std::min(best, c);
+        }
+        return best;
+    };
+    std::vector<std::pair<Closeness, std::string_view>> found;
     for (std::size_t i = 0; i < haystacks.size(); ++i)
-        if (std::ranges::any_of(haystacks[i], [&](const std::string& text) {
-                return text.find(needle) != std::string::npos;
-            }))
-            names.push_back(selectionList()[i]);
+        if (const Closeness c = closeness(haystacks[i]); c != none)
+            found.emplace_back(c, selectionList()[i]);
+    std::ranges::stable_sort(found, {}, &std::pair<Closeness, std::string_view>::first);
+    std::vector<std::string_view> names;
+    names.reserve(found.size());
+    for (const auto& entry : found) names.push_back(entry.second);
     return names;
 }
 

@@ -48,7 +48,9 @@ std::vector<std::string_view> suggestGasNames(std::string_view text, std::size_t
 
 // Listed names (selection-list order, each once) whose name, English name or
 // any alias contains `fragment`, ASCII case-insensitive and with "," and "，"
-// as one character: the window's completer list. The fragment is not trimmed;
+// as one character: the window's completer list. Rows named by the whole
+// fragment come first, then rows with a name that begins with it, then the
+// rest, each group in selection-list order. The fragment is not trimmed;
 // an empty fragment gives an empty list.
 std::vector<std::string_view> listedNamesMatching(std::string_view fragment);
 

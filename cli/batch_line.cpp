@@ -9,10 +9,14 @@
 namespace gasfill::cli {
 namespace {
 
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
 std::string_view trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    return text;
 }
 
 bool isHeaderName(std::string_view field) {
@@ -24,50 +28,65 @@ bool isHeaderName(std::string_view field) {
     });
 }
 
-std::vector<std::string> splitAtTabs(std::string_view line) {
-    std::vector<std::string> fields;
+void splitAtTabs(std::string_view line, std::vector<std::string>& fields) {
+    std::size_t count = 0;
     std::size_t start = 0;
     while (true) {
         const std::size_t tab = line.find('\t', start);
-        fields.emplace_back(
-            trimmed(line.substr(start, tab == std::string_view::npos ? tab : tab - start)));
-        if (tab == std::string_view::npos) return fields;
+        const std::string_view field =
+            trimmed(line.substr(start, tab == std::string_view::npos ? tab : tab - start));
+        if (count == fields.size()) fields.emplace_back();
+        fields[count++].assign(field);
+        if (tab == std::string_view::npos) break;
         start = tab + 1;
     }
+    fields.resize(count);
+}
+
+// Cuts the blanks around `field` in place.
+void trim(std::string& field) {
+    const std::string_view kept = trimmed(field);
+    if (kept.size() == field.size()) return;
+    const auto first = static_cast<std::size_t>(kept.data() - field.data());
+    field.erase(first + kept.size());
+    field.erase(0, first);
 }
 
 }  // namespace
 
-BatchLine readBatchLine(std::string_view line, bool firstContentLine) {
-    BatchLine result;
+void readBatchLine(std::string_view line, bool firstContentLine, BatchLine& into) {
+    into.kind = BatchLineKind::skipped;
+    into.problem.clear();
     const std::string_view content = trimmed(line);
-    if (content.empty() || content.front() == '#') return result;
+    if (content.empty() || content.front() == '#') {
+        into.fields.clear();
+        return;
+    }
 
     if (line.find('\t') != std::string_view::npos) {
-        result.fields = splitAtTabs(line);
-    } else if (auto fields = splitCsvLine(line)) {
-        for (std::string& field : *fields) field = std::string(trimmed(field));
-        result.fields = std::move(*fields);
+        splitAtTabs(line, into.fields);
+    } else if (splitCsvLine(line, into.fields)) {
+        for (std::string& field : into.fields) trim(field);
     } else {
-        result.kind = BatchLineKind::bad;
-        result.problem = "a quoted field is not closed, or text follows its closing quote";
-        return result;
+        into.fields.clear();
+        into.kind = BatchLineKind::bad;
+        into.problem = "a quoted field is not closed, or text follows its closing quote";
+        return;
     }
     // A trailing separator leaves an empty tare, which means no tare.
-    if (result.fields.size() == 4 && result.fields[3].empty()) result.fields.pop_back();
+    if (into.fields.size() == 4 && into.fields[3].empty()) into.fields.pop_back();
 
-    if (firstContentLine && isHeaderName(result.fields.front())) {
-        result.kind = BatchLineKind::header;
-        return result;
+    if (firstContentLine && isHeaderName(into.fields.front())) {
+        into.kind = BatchLineKind::header;
+        return;
     }
-    if (result.fields.size() < 3 || result.fields.size() > 4) {
-        result.kind = BatchLineKind::bad;
-        result.problem = "expected 3 or 4 fields (gas, temperature, volume, tare), found " +
-                         std::to_string(result.fields.size());
-        return result;
+    if (into.fields.size() < 3 || into.fields.size() > 4) {
+        into.kind = BatchLineKind::bad;
+        into.problem = "expected 3 or 4 fields (gas, temperature, volume, tare), found " +
+                       std::to_string(into.fields.size());
+        return;
     }
-    result.kind = BatchLineKind::filling;
-    return result;
+    into.kind = BatchLineKind::filling;
 }
 
 }  // namespace gasfill::cli

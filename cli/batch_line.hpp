@@ -25,7 +25,7 @@ struct BatchLine {
 // any other at commas, with RFC 4180 quotes ("1,1-二氟乙烯",60,40). The first
 // line that is not blank or a comment is a header when its first field is
 // "gas", "气体" or "气体名称" (any case); `firstContentLine` says whether this is
-// that line.
-BatchLine readBatchLine(std::string_view line, bool firstContentLine);
+// that line. Reads into `into`, reusing the strings of the line read before.
+void readBatchLine(std::string_view line, bool firstContentLine, BatchLine& into);
 
 }  // namespace gasfill::cli

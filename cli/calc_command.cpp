@@ -46,7 +46,13 @@ int runCalc(const CalcOptions& options) {
     if (options.tare) tare = *options.tare;
     const FillingResult result =
         computeFilling({options.gas, options.temperature, options.volume, tare});
-    writeStandardOutput(options.json ? jsonLine(resultJson(result)) : resultText(result));
+    if (options.json) {
+        std::string json;
+        ResultJsonWriter(json).write(result);
+        writeStandardOutput(json);
+    } else {
+        writeStandardOutput(resultText(result));
+    }
     if (result.ok()) return kExitOk;
     reportError(result.problem());
     return kExitInputError;

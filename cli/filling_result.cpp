@@ -13,12 +13,22 @@ std::optional<double> readTare(std::string_view text) {
     return tare;
 }
 
+GasFinding findGasNamed(std::string_view text) {
+    GasFinding finding{lookupGas(text), {}};
+    if (!finding.match) finding.suggestions = suggestGasNames(text);
+    return finding;
+}
+
 FillingResult computeFilling(const FillingInput& input) {
+    return computeFilling(input, findGasNamed(input.gas));
+}
+
+FillingResult computeFilling(const FillingInput& input, const GasFinding& gas) {
     FillingResult result;
     result.input = input;
-    result.match = lookupGas(input.gas);
+    result.match = gas.match;
     if (!result.match) {
-        result.suggestions = suggestGasNames(input.gas);
+        result.suggestions = gas.suggestions;
         // Also for the empty text, which the window's command takes as "clear".
         result.outcome = {CalculationStatus::unknownGas, std::string(kUnknownGasText), {}};
         return result;

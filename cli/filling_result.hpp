@@ -38,8 +38,18 @@ struct FillingResult {
 
 inline constexpr std::string_view kBadTareStatus = "badTare";
 
+// What a gas text names: the row, or the names to suggest when it names none.
+struct GasFinding {
+    std::optional<GasMatch> match;
+    std::vector<std::string_view> suggestions;
+};
+
+GasFinding findGasNamed(std::string_view text);
+
 // The result refers to the texts of `input`, which must outlive it.
 FillingResult computeFilling(const FillingInput& input);
+// The same with the gas already found from `input.gas`.
+FillingResult computeFilling(const FillingInput& input, const GasFinding& gas);
 
 // A tare in kg: a number at or above zero.
 std::optional<double> readTare(std::string_view text);

@@ -1,6 +1,8 @@
 #include "cli/result_csv.hpp"
 
-#include <vector>
+#include <algorithm>
+#include <array>
+#include <charconv>
 
 #include "calculation/number_text.hpp"
 #include "cli/csv_text.hpp"
@@ -8,54 +10,97 @@
 namespace gasfill::cli {
 namespace {
 
-// A result column holds a number or nothing, never a status text.
+// Room for the widest layout: line, the four or five inputs, four numbers,
+// status and message.
+constexpr std::size_t kMostColumns = 12;
+
+class CsvFields {
+  public:
+    void add(std::string_view field) { fields_[count_++] = field; }
+    std::span<const std::string_view> all() const { return {fields_.data(), count_}; }
+
+  private:
+    std::array<std::string_view, kMostColumns> fields_{};
+    std::size_t count_ = 0;
+};
+
+// "0.429", "-1.5": the form of every number the calculation shows.
+bool isPlainDecimal(std::string_view text) {
+    if (text.starts_with('-')) text.remove_prefix(1);
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    const auto digits = [](std::string_view part) {
+        return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return !whole.empty() && digits(whole) && digits(fraction);
+}
+
+// A result column holds a number or nothing, never a status text. The
+// numbers shown are plain decimals; anything else goes to readNumber.
 std::string_view numberOnly(std::string_view text) {
-    return readNumber(text) ? text : std::string_view();
+    if (text.empty()) return {};
+    return isPlainDecimal(text) || readNumber(text) ? text : std::string_view();
+}
+
+// The decimal digits of a line number, in `buffer`.
+std::string_view lineNumberText(std::size_t line, std::array<char, 24>& buffer) {
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), line).ptr;
+    return {buffer.data(), static_cast<std::size_t>(end - buffer.data())};
 }
 
 }  // namespace
 
 std::string resultCsvHeader(const CsvLayout& layout) {
-    std::vector<std::string_view> columns;
-    if (layout.lineColumn) columns.push_back("line");
-    columns.insert(columns.end(),
-                   {"gas", "matched_gas", "highest_service_temperature_C", "volume_L"});
-    if (layout.tareColumns) columns.push_back("tare_kg");
-    columns.insert(columns.end(), {"density_g_per_mL", "coefficient_kg_per_L", "mass_kg"});
-    if (layout.tareColumns) columns.push_back("gross_kg");
-    columns.insert(columns.end(), {"status", "message"});
-    return csvRow(columns);
+    CsvFields columns;
+    if (layout.lineColumn) columns.add("line");
+    for (const std::string_view name :
+         {"gas", "matched_gas", "highest_service_temperature_C", "volume_L"})
+        columns.add(name);
+    if (layout.tareColumns) columns.add("tare_kg");
+    for (const std::string_view name : {"density_g_per_mL", "coefficient_kg_per_L", "mass_kg"})
+        columns.add(name);
+    if (layout.tareColumns) columns.add("gross_kg");
+    columns.add("status");
+    columns.add("message");
+    std::string header;
+    appendCsvRow(header, columns.all());
+    return header;
 }
 
-std::string resultCsvRow(const CsvLayout& layout, std::optional<std::size_t> line,
-                         const FillingResult& result, std::string_view note) {
-    const std::string lineText = line ? std::to_string(*line) : std::string();
+void appendResultCsvRow(std::string& out, const CsvLayout& layout, std::optional<std::size_t> line,
+                        const FillingResult& result, std::string_view note) {
+    std::array<char, 24> lineBuffer{};
     const std::string problem = result.problem();
     const GasRecord* record = result.record();
-    std::vector<std::string_view> fields;
-    if (layout.lineColumn) fields.push_back(lineText);
-    fields.insert(fields.end(), {result.input.gas, record ? record->name : std::string_view(),
-                                 result.input.temperature, result.input.volume});
-    if (layout.tareColumns) fields.push_back(result.input.tare.value_or(std::string_view()));
-    fields.insert(fields.end(), {numberOnly(result.outcome.densityText),
-                                 numberOnly(result.figures.coefficientText),
-                                 numberOnly(result.outcome.massText)});
-    if (layout.tareColumns) fields.push_back(numberOnly(result.figures.grossText));
-    fields.insert(fields.end(), {result.status(), problem.empty() ? note : problem});
-    return csvRow(fields);
+    CsvFields fields;
+    if (layout.lineColumn) fields.add(line ? lineNumberText(*line, lineBuffer) : "");
+    fields.add(result.input.gas);
+    fields.add(record ? record->name : std::string_view());
+    fields.add(result.input.temperature);
+    fields.add(result.input.volume);
+    if (layout.tareColumns) fields.add(result.input.tare.value_or(std::string_view()));
+    fields.add(numberOnly(result.outcome.densityText));
+    fields.add(numberOnly(result.figures.coefficientText));
+    fields.add(numberOnly(result.outcome.massText));
+    if (layout.tareColumns) fields.add(numberOnly(result.figures.grossText));
+    fields.add(result.status());
+    fields.add(problem.empty() ? note : problem);
+    appendCsvRow(out, fields.all());
 }
 
-std::string badLineCsvRow(const CsvLayout& layout, std::size_t line, std::string_view text,
-                          std::string_view problem) {
-    const std::string lineText = std::to_string(line);
-    std::vector<std::string_view> fields;
-    if (layout.lineColumn) fields.push_back(lineText);
-    fields.insert(fields.end(), {text, {}, {}, {}});
-    if (layout.tareColumns) fields.push_back({});
-    fields.insert(fields.end(), {{}, {}, {}});
-    if (layout.tareColumns) fields.push_back({});
-    fields.insert(fields.end(), {kBadLineStatus, problem});
-    return csvRow(fields);
+void appendBadLineCsvRow(std::string& out, const CsvLayout& layout, std::size_t line,
+                         std::string_view text, std::string_view problem) {
+    std::array<char, 24> lineBuffer{};
+    CsvFields fields;
+    if (layout.lineColumn) fields.add(lineNumberText(line, lineBuffer));
+    fields.add(text);
+    const std::size_t emptyColumns = layout.tareColumns ? 8 : 6;
+    for (std::size_t i = 0; i < emptyColumns; ++i) fields.add({});
+    fields.add(kBadLineStatus);
+    fields.add(problem);
+    appendCsvRow(out, fields.all());
 }
 
 }  // namespace gasfill::cli

@@ -17,15 +17,16 @@ struct CsvLayout {
 
 std::string resultCsvHeader(const CsvLayout& layout);
 
-// The inputs as given, the numbers shown (number columns hold numbers or
-// nothing), the status and a message: the problem, or `note` when there is none.
-std::string resultCsvRow(const CsvLayout& layout, std::optional<std::size_t> line,
-                         const FillingResult& result, std::string_view note = {});
+// Appends the row of `result`: the inputs as given, the numbers shown (number
+// columns hold numbers or nothing), the status and a message: the problem,
+// or `note` when there is none.
+void appendResultCsvRow(std::string& out, const CsvLayout& layout, std::optional<std::size_t> line,
+                        const FillingResult& result, std::string_view note = {});
 
-// A line that could not be read as a filling: its number, its text in the
-// gas column, the status `badLine` and why.
-std::string badLineCsvRow(const CsvLayout& layout, std::size_t line, std::string_view text,
-                          std::string_view problem);
+// Appends the row of a line that could not be read as a filling: its number,
+// its text in the gas column, the status `badLine` and why.
+void appendBadLineCsvRow(std::string& out, const CsvLayout& layout, std::size_t line,
+                         std::string_view text, std::string_view problem);
 
 inline constexpr std::string_view kBadLineStatus = "badLine";
 

@@ -1,103 +1,201 @@
 #include "cli/result_json.hpp"
 
 #include <charconv>
+#include <cstdint>
 
 #include "calculation/number_text.hpp"
+#include "cli/result_csv.hpp"
 
 namespace gasfill::cli {
 namespace {
 
 using nlohmann::ordered_json;
 
+const JsonKey kLine{"line"}, kGas{"gas"}, kRangeLow{"rangeLow"}, kRangeHigh{"rangeHigh"},
+    kStatus{"status"}, kDensity{"density"}, kMass{"mass"}, kCoefficient{"coefficient"},
+    kGross{"gross"}, kInput{"input"}, kTemperature{"temperature"}, kVolume{"volume"}, kTare{"tare"},
+    kMatchedGas{"matchedGas"}, kMatchKind{"matchKind"}, kNameEn{"name_en"}, kCas{"cas"},
+    kCriticalTemp{"criticalTemp"}, kGasClass{"gasClass"}, kValues{"values"}, kUnits{"units"},
+    kProblem{"problem"}, kSuggestions{"suggestions"}, kNote{"note"}, kText{"text"};
+
 // A shown number as a JSON number, or null when the text shows none. The
 // texts shown are plain ASCII decimals, so from_chars reads them exactly.
-ordered_json numberOrNull(std::string_view text) {
+void numberOrNull(JsonWriter& writer, std::string_view text) {
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        return ordered_json(nullptr);
-    return ordered_json(value);
+        return writer.null();
+    writer.number(value);
 }
 
-ordered_json textOrNull(std::string_view text) {
-    return text.empty() ? ordered_json(nullptr) : ordered_json(std::string(text));
+void numberOrNull(JsonWriter& writer, std::optional<double> value) {
+    value ? writer.number(*value) : writer.null();
 }
 
-// The same for every result: built once.
-const ordered_json& unitsJson(bool withTare) {
+void textOrNull(JsonWriter& writer, std::string_view text) {
+    text.empty() ? writer.null() : writer.string(text);
+}
+
+// The same for every result: written once.
+const JsonText& unitsJson(bool withTare) {
     static const ordered_json without = {{"temperature", "°C"},   {"volume", "L"},
                                          {"density", "g/mL"},     {"mass", "kg"},
                                          {"coefficient", "kg/L"}, {"criticalTemp", "°C"}};
-    static const ordered_json with = [] {
+    static const JsonText withoutText{without};
+    static const JsonText withText{[] {
         ordered_json units = without;
         units["tare"] = "kg";
         units["gross"] = "kg";
         return units;
-    }();
-    return withTare ? with : without;
+    }()};
+    return withTare ? withText : withoutText;
+}
+
+void writeInput(JsonWriter& writer, const FillingInput& input) {
+    writer.beginObject();
+    writer.key(kGas);
+    writer.string(input.gas);
+    writer.key(kTemperature);
+    writer.string(input.temperature);
+    writer.key(kVolume);
+    writer.string(input.volume);
+    if (input.tare) {
+        writer.key(kTare);
+        writer.string(*input.tare);
+    }
+    writer.endObject();
+}
+
+void writeValues(JsonWriter& writer, const FillingResult& result) {
+    writer.beginObject();
+    writer.key(kDensity);
+    numberOrNull(writer, result.outcome.densityText);
+    writer.key(kMass);
+    numberOrNull(writer, result.outcome.massText);
+    writer.key(kCoefficient);
+    numberOrNull(writer, result.figures.coefficientText);
+    if (result.input.tare) {
+        writer.key(kTare);
+        numberOrNull(writer, result.badTare ? std::nullopt : readTare(*result.input.tare));
+        writer.key(kGross);
+        numberOrNull(writer, result.figures.grossText);
+    }
+    writer.endObject();
 }
 
 }  // namespace
 
-ordered_json resultJson(const FillingResult& result, std::optional<std::size_t> line) {
+const ResultJsonWriter::RowMembers& ResultJsonWriter::rowMembers(const GasRecord& record) {
+    RowMembers& row = rows_[static_cast<std::size_t>(&record - gasCatalogue().data())];
+    if (!row.range.empty()) return row;
+    JsonWriter range(row.range);
+    range.key(kRangeLow);
+    range.string(record.rangeLow);
+    range.key(kRangeHigh);
+    range.string(record.rangeHigh);
+    JsonWriter matchedGas(row.matchedGas);
+    matchedGas.key(kMatchedGas);
+    matchedGas.string(record.name);
+    JsonWriter facts(row.facts);
+    facts.key(kNameEn);
+    textOrNull(facts, record.englishName);
+    facts.key(kCas);
+    textOrNull(facts, record.cas);
+    facts.key(kCriticalTemp);
+    numberOrNull(facts, readNumber(record.rangeHigh));
+    return row;
+}
+
+void ResultJsonWriter::write(const FillingResult& result, std::optional<std::size_t> line,
+                             std::string_view note) {
+    JsonWriter& writer = writer_;
     const GasRecord* record = result.record();
-    const bool hasTare = result.input.tare.has_value();
-    ordered_json json = ordered_json::object();
-    // The object is a vector of pairs: room for every key at once.
-    json.get_ref<ordered_json::object_t&>().reserve(24);
-    if (line) json["line"] = *line;
-    json["gas"] = std::string(result.input.gas);
-    json["rangeLow"] = record ? std::string(record->rangeLow) : std::string();
-    json["rangeHigh"] = record ? std::string(record->rangeHigh) : std::string();
-    json["status"] = std::string(result.status());
-    json["density"] = result.outcome.densityText;
-    json["mass"] = result.outcome.massText;
-    json["coefficient"] = result.figures.coefficientText;
-    if (hasTare) json["gross"] = result.figures.grossText;
-
-    ordered_json input;
-    input["gas"] = std::string(result.input.gas);
-    input["temperature"] = std::string(result.input.temperature);
-    input["volume"] = std::string(result.input.volume);
-    if (hasTare) input["tare"] = std::string(*result.input.tare);
-    json["input"] = std::move(input);
-
-    json["matchedGas"] = record ? ordered_json(std::string(record->name)) : ordered_json(nullptr);
-    json["matchKind"] = result.match ? ordered_json(std::string(matchKindName(result.match->kind)))
-                                     : ordered_json(nullptr);
-    json["name_en"] = record ? textOrNull(record->englishName) : ordered_json(nullptr);
-    json["cas"] = record ? textOrNull(record->cas) : ordered_json(nullptr);
-    const auto criticalC = record ? readNumber(record->rangeHigh) : std::nullopt;
-    json["criticalTemp"] = criticalC ? ordered_json(*criticalC) : ordered_json(nullptr);
-    json["gasClass"] = result.figures.gasClass
-                           ? ordered_json(std::string(gasClassName(*result.figures.gasClass)))
-                           : ordered_json(nullptr);
-
-    ordered_json values;
-    values["density"] = numberOrNull(result.outcome.densityText);
-    values["mass"] = numberOrNull(result.outcome.massText);
-    values["coefficient"] = numberOrNull(result.figures.coefficientText);
-    if (hasTare) {
-        const auto tare = result.badTare ? std::nullopt : readTare(*result.input.tare);
-        values["tare"] = tare ? ordered_json(*tare) : ordered_json(nullptr);
-        values["gross"] = numberOrNull(result.figures.grossText);
+    const RowMembers* row = record ? &rowMembers(*record) : nullptr;
+    writer.beginObject();
+    if (line) {
+        writer.key(kLine);
+        writer.number(static_cast<std::uint64_t>(*line));
     }
-    json["values"] = std::move(values);
+    writer.key(kGas);
+    writer.string(result.input.gas);
+    if (row) {
+        writer.members(row->range);
+    } else {
+        writer.key(kRangeLow);
+        writer.string({});
+        writer.key(kRangeHigh);
+        writer.string({});
+    }
+    writer.key(kStatus);
+    writer.string(result.status());
+    writer.key(kDensity);
+    writer.string(result.outcome.densityText);
+    writer.key(kMass);
+    writer.string(result.outcome.massText);
+    writer.key(kCoefficient);
+    writer.string(result.figures.coefficientText);
+    if (result.input.tare) {
+        writer.key(kGross);
+        writer.string(result.figures.grossText);
+    }
+    writer.key(kInput);
+    writeInput(writer, result.input);
 
-    json["units"] = unitsJson(hasTare);
+    if (row) {
+        writer.members(row->matchedGas);
+    } else {
+        writer.key(kMatchedGas);
+        writer.null();
+    }
+    writer.key(kMatchKind);
+    result.match ? writer.string(matchKindName(result.match->kind)) : writer.null();
+    if (row) {
+        writer.members(row->facts);
+    } else {
+        for (const JsonKey* key : {&kNameEn, &kCas, &kCriticalTemp}) {
+            writer.key(*key);
+            writer.null();
+        }
+    }
+    writer.key(kGasClass);
+    result.figures.gasClass ? writer.string(gasClassName(*result.figures.gasClass)) : writer.null();
+    writer.key(kValues);
+    writeValues(writer, result);
+    writer.key(kUnits);
+    writer.value(unitsJson(result.input.tare.has_value()));
 
-    if (!result.ok()) json["problem"] = result.problem();
+    if (!result.ok()) {
+        writer.key(kProblem);
+        writer.string(result.problem());
+    }
     if (!result.match) {
         ordered_json suggestions = ordered_json::array();
         for (const std::string_view name : result.suggestions)
             suggestions.push_back(std::string(name));
-        json["suggestions"] = std::move(suggestions);
+        writer.key(kSuggestions);
+        writer.value(suggestions);
     }
-    return json;
+    if (!note.empty()) {
+        writer.key(kNote);
+        writer.string(note);
+    }
+    writer.endObject();
+    writer.lineBreak();
 }
 
-std::string jsonLine(const nlohmann::ordered_json& value) {
-    return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+void ResultJsonWriter::writeBadLine(std::size_t line, std::string_view text,
+                                    std::string_view problem) {
+    writer_.beginObject();
+    writer_.key(kLine);
+    writer_.number(static_cast<std::uint64_t>(line));
+    writer_.key(kStatus);
+    writer_.string(kBadLineStatus);
+    writer_.key(kProblem);
+    writer_.string(problem);
+    writer_.key(kText);
+    writer_.string(text);
+    writer_.endObject();
+    writer_.lineBreak();
 }
 
 }  // namespace gasfill::cli

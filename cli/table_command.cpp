@@ -26,6 +26,10 @@ bool isRuleRow(std::string_view temperatureText) {
     return value && *value == kRuleTemperatureC;
 }
 
+std::string_view ruleNote(const FillingResult& row) {
+    return isRuleRow(row.input.temperature) ? kRuleNote : std::string_view();
+}
+
 std::string statusCell(const FillingResult& result) {
     if (result.outcome.status == CalculationStatus::supercritical)
         return "supercritical: no liquid above " + std::string(result.record()->rangeHigh) +
@@ -118,19 +122,17 @@ int runTable(const TableOptions& options) {
             const CsvLayout layout{false, tare.has_value()};
             std::string text = resultCsvHeader(layout);
             for (const FillingResult& row : rows)
-                text +=
-                    resultCsvRow(layout, std::nullopt, row,
-                                 isRuleRow(row.input.temperature) ? kRuleNote : std::string_view());
+                appendResultCsvRow(text, layout, std::nullopt, row, ruleNote(row));
             writeStandardOutput(text);
             break;
         }
-        case OutputFormat::json:
-            for (const FillingResult& row : rows) {
-                auto json = resultJson(row);
-                if (isRuleRow(row.input.temperature)) json["note"] = kRuleNote;
-                writeStandardOutput(jsonLine(json));
-            }
+        case OutputFormat::json: {
+            std::string text;
+            ResultJsonWriter writer(text);
+            for (const FillingResult& row : rows) writer.write(row, std::nullopt, ruleNote(row));
+            writeStandardOutput(text);
             break;
+        }
     }
     return kExitOk;
 }

@@ -16,6 +16,7 @@ if(GASFILL_SANITIZE)
     add_link_options(${GASFILL_SANITIZER_FLAGS})
     # CTest reads this file before running any test, so `ctest` in this build
     # directory gets the sanitizer settings without anything in the environment.
+    set(GASFILL_ASAN_OPTIONS "detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1:strict_string_checks=1")
     set(GASFILL_LSAN_SUPPRESSIONS ${CMAKE_CURRENT_LIST_DIR}/lsan-suppressions.txt)
     configure_file(${CMAKE_CURRENT_LIST_DIR}/sanitizer-environment.cmake.in
                    ${CMAKE_BINARY_DIR}/sanitizer-environment.cmake @ONLY)

@@ -7,7 +7,8 @@ namespace gasfill {
 // program's own name and icon for it.
 inline constexpr char kDesktopFileName[] = "org.gasfill.Gasfill";
 
-// Call once, right after the QApplication is created.
+// Call once, right after the QApplication is created: the desktop entry, the
+// stand-ins for "宋体" and Qt's translations for the user's language.
 void setUpApplication();
 
 }  // namespace gasfill

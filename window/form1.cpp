@@ -1,5 +1,6 @@
 #include "window/form1.hpp"
 
+#include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -9,8 +10,13 @@
 
 #include "catalogue/gas_catalogue.hpp"
 #include "window/artwork.hpp"
+#include "window/copyable_display.hpp"
 #include "window/focused_wheel_only.hpp"
+#include "window/form1_elements.hpp"
+#include "window/gas_completer.hpp"
 #include "window/hit_area.hpp"
+#include "window/link_target.hpp"
+#include "window/platform_window.hpp"
 #include "window/song_font.hpp"
 
 namespace gasfill {
@@ -19,16 +25,15 @@ namespace {
 
 constexpr QSize kClientSize(316, 443);
 constexpr QPoint kOpeningPosition(477, 140);
-constexpr QColor kDarkBlue(0, 0, 192);
-constexpr QColor kBlue(0, 0, 255);
 constexpr int kEntryPointSize = 9;
-constexpr int kRangePointSize = 12;
-constexpr int kResultPointSize = 15;
+
+QString qtText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 QStringList gasList() {
     QStringList names;
-    for (std::string_view name : selectionList())
-        names.append(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    for (std::string_view name : selectionList()) names.append(qtText(name));
     return names;
 }
 
@@ -39,38 +44,30 @@ QStringList volumeList() {
             QStringLiteral("47"), QStringLiteral("175")};
 }
 
-QLabel* createPicture(QWidget* form, const QString& name, const QRect& geometry) {
-    auto* picture = new QLabel(form);
-    picture->setObjectName(name);
-    picture->setGeometry(geometry);
-    picture->setPixmap(loadArtwork(name, form->devicePixelRatioF()));
-    picture->setAttribute(Qt::WA_NoMousePropagation);
-    picture->hide();
-    return picture;
+// An entry box or a display: its name, what a screen reader calls it and
+// what its tooltip says.
+void describe(QWidget* element, std::string_view name, const QString& role,
+              const QString& toolTip) {
+    element->setObjectName(qtText(name));
+    element->setAccessibleName(role);
+    element->setToolTip(toolTip);
 }
 
-QLabel* createDisplay(QWidget* form, const QString& name, const QRect& geometry, int pointSize,
-                      const QColor& colour) {
-    auto* display = new QLabel(form);
-    display->setObjectName(name);
-    display->setGeometry(geometry);
-    display->setTextFormat(Qt::PlainText);
-    display->setAlignment(Qt::AlignCenter);
-    display->setFont(songFont(pointSize, QFont::Bold));
-    QPalette palette = display->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    display->setPalette(palette);
-    display->setAttribute(Qt::WA_NoMousePropagation);
-    return display;
+// Linux screen readers name an entry box by the label that points at it (Qt
+// answers an editable box's name with its text there); the caption drawn in
+// the artwork cannot point, so a hidden label carries it.
+void labelForScreenReaders(QWidget* box) {
+    auto* caption = new QLabel(box->accessibleName(), box->parentWidget());
+    caption->setObjectName(box->objectName() + QStringLiteral("Caption"));
+    caption->setBuddy(box);
+    caption->hide();
 }
 
 // An editable box that keeps exactly what is typed: Qt's default completer
-// completes case-insensitively (a typed "N" would become "n-丁烷"), and Enter
-// would add the typed text to the list.
-QComboBox* createComboBox(QWidget* form, const QString& name, const QRect& geometry,
-                          const QStringList& items) {
+// completes inline (a typed "N" would become "n-丁烷"), and Enter would add
+// the typed text to the list.
+QComboBox* createComboBox(QWidget* form, const QRect& geometry, const QStringList& items) {
     auto* box = new QComboBox(form);
-    box->setObjectName(name);
     box->setGeometry(geometry);
     box->setFont(songFont(kEntryPointSize));
     box->setEditable(true);
@@ -86,16 +83,17 @@ QComboBox* createComboBox(QWidget* form, const QString& name, const QRect& geome
 
 }  // namespace
 
-Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {
+Form1::Form1(QWidget* parent) : QWidget(parent, borderlessWindowFlags()) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Form1"));
+    // Shown by task switchers and taskbars.
+    setWindowTitle(QStringLiteral("液化气体充装量计算器"));
     setWindowIcon(windowIconArtwork());
     setFixedSize(kClientSize);
     move(kOpeningPosition);
     setMouseTracking(true);
 
     // Later siblings lie in front of earlier ones.
-    background = new QLabel(this);
+    auto* background = new QLabel(this);
     background->setObjectName(QStringLiteral("background"));
     background->setPixmap(loadArtwork(u"background", devicePixelRatioF()));
     background->setGeometry(
@@ -104,86 +102,123 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHi
     background->setAttribute(Qt::WA_TransparentForMouseEvents);
     createPictures();
     createDisplays();
-    createHitAreas();
+    for (const HitAreaElement& element : kHitAreas) createHitArea(element);
     createEntryBoxes();
-    connectHandlers();
+    connectEntryBoxes();
+
+    create();
+    keepOffTaskbar(*this);
+    keepPositionTrue(*this);
 }
 
 void Form1::createPictures() {
-    Image1 = createPicture(this, QStringLiteral("Image1"), {24, 48, 70, 46});
-    Image2 = createPicture(this, QStringLiteral("Image2"), {24, 48, 70, 47});
-    Image3 = createPicture(this, QStringLiteral("Image3"), {24, 48, 70, 46});
-    Image7 = createPicture(this, QStringLiteral("Image7"), {128, 48, 42, 36});
-    Image8 = createPicture(this, QStringLiteral("Image8"), {187, 48, 43, 36});
-    Image9 = createPicture(this, QStringLiteral("Image9"), {240, 48, 42, 36});
-    Image4 = createPicture(this, QStringLiteral("Image4"), {216, 392, 51, 48});
-    Image13 = createPicture(this, QStringLiteral("Image13"), {283, 3, 28, 23});
-    Image14 = createPicture(this, QStringLiteral("Image14"), {266, 392, 47, 50});
-    // The pressed look lies in front of the hover look.
-    Image15 = createPicture(this, QStringLiteral("Image15"), {120, 377, 77, 62});
-    Image16 = createPicture(this, QStringLiteral("Image16"), {120, 377, 67, 62});
+    for (const PictureElement& element : kPictures) {
+        auto* picture = new QLabel(this);
+        picture->setObjectName(qtText(element.name));
+        picture->setGeometry(element.geometry);
+        picture->setPixmap(loadArtwork(picture->objectName(), devicePixelRatioF()));
+        picture->setAttribute(Qt::WA_NoMousePropagation);
+        picture->hide();
+        pictures_.append(picture);
+    }
 }
 
 void Form1::createDisplays() {
-    Label1 = createDisplay(this, QStringLiteral("Label1"), {56, 243, 83, 25}, kRangePointSize,
-                           kDarkBlue);
-    Label2 =
-        createDisplay(this, QStringLiteral("Label2"), {184, 240, 81, 25}, kRangePointSize, kBlue);
-    Label3 = createDisplay(this, QStringLiteral("Label3"), {32, 336, 121, 25}, kResultPointSize,
-                           kDarkBlue);
-    Label27 = createDisplay(this, QStringLiteral("Label27"), {176, 336, 121, 25}, kResultPointSize,
-                            kDarkBlue);
+    for (const DisplayElement& element : kDisplays) {
+        auto* display = new QLabel(this);
+        describe(display, element.name, qtText(element.role), QString());
+        display->setGeometry(element.geometry);
+        display->setTextFormat(Qt::PlainText);
+        display->setAlignment(Qt::AlignCenter);
+        display->setFont(songFont(element.pointSize, QFont::Bold));
+        QPalette palette = display->palette();
+        palette.setColor(QPalette::WindowText, element.colour);
+        display->setPalette(palette);
+        display->setAttribute(Qt::WA_NoMousePropagation);
+        if (element.copyable) {
+            makeCopyable(*display);
+            display->setToolTip(QStringLiteral("可选中复制，或右键点击“复制”"));
+        }
+    }
+    Label1 = findChild<QLabel*>(QStringLiteral("Label1"));
+    Label2 = findChild<QLabel*>(QStringLiteral("Label2"));
+    Label3 = findChild<QLabel*>(QStringLiteral("Label3"));
+    Label27 = findChild<QLabel*>(QStringLiteral("Label27"));
 }
 
-// In front of every picture, so that a highlighted button still gets the pointer.
-void Form1::createHitAreas() {
-    Label13 = new HitArea(QStringLiteral("Label13"), {0, 0, 257, 33}, this);
-    Label10 = new HitArea(QStringLiteral("Label10"), {288, 8, 17, 17}, this);
-    Label4 = new HitArea(QStringLiteral("Label4"), {136, 56, 25, 25}, this);
-    Label5 = new HitArea(QStringLiteral("Label5"), {192, 56, 33, 25}, this);
-    Label6 = new HitArea(QStringLiteral("Label6"), {240, 56, 33, 25}, this);
-    Label7 = new HitArea(QStringLiteral("Label7"), {224, 400, 33, 33}, this);
-    Label11 = new HitArea(QStringLiteral("Label11"), {272, 400, 33, 33}, this);
-    Label12 = new HitArea(QStringLiteral("Label12"), {128, 384, 49, 49}, this);
+void Form1::createHitArea(const HitAreaElement& element) {
+    auto* area = new HitArea(qtText(element.name), element.geometry, this);
+    area->setAccessibleName(qtText(element.role));
+    area->setToolTip(qtText(element.toolTip) +
+                     (element.link != nullptr ? qtText(element.link->title) : QString()));
+    QList<QLabel*> shown;
+    for (std::string_view name : element.pictures)
+        if (!name.empty()) shown.append(picture(name));
+    connect(area, &HitArea::moved, this, [shown] {
+        for (QLabel* picture : shown) picture->show();
+    });
+    switch (element.command) {
+        case Command::dragWindow:
+            area->dragWhenPressed(*this);
+            break;
+        case Command::close:
+            connect(area, &HitArea::clicked, this, &Form1::label10Click);
+            break;
+        case Command::calculate:
+            connect(area, &HitArea::clicked, this, &Form1::label12Click);
+            break;
+        case Command::openLink:
+            connect(area, &HitArea::clicked, this,
+                    [this, link = element.link] { openLink(*link, this); });
+            break;
+    }
 }
 
 void Form1::createEntryBoxes() {
-    Combo1 = createComboBox(this, QStringLiteral("Combo1"), {8, 152, 113, 20}, gasList());
+    Combo1 = createComboBox(this, {8, 152, 113, 20}, gasList());
+    describe(Combo1, "Combo1", QStringLiteral("气体名称"),
+             QStringLiteral("气体名称：从列表中选择，或输入名称的一部分查找"));
     Combo1->setCurrentIndex(-1);
     Combo1->clearEditText();
+    offerMatchingNames(*Combo1);
 
     Text1 = new QLineEdit(QStringLiteral("-196.4"), this);
-    Text1->setObjectName(QStringLiteral("Text1"));
+    describe(Text1, "Text1", QStringLiteral("最高使用温度"),
+             QStringLiteral("最高使用温度（℃）：充装后容器可能达到的最高温度，"
+                            "低压液化气体一般取 60 ℃"));
     Text1->setGeometry(136, 152, 73, 20);
     Text1->setFont(songFont(kEntryPointSize));
     Text1->setFocusPolicy(Qt::StrongFocus);
     Text1->setCursor(Qt::ArrowCursor);
     Text1->setAttribute(Qt::WA_NoMousePropagation);
 
-    Combo2 = createComboBox(this, QStringLiteral("Combo2"), {232, 152, 73, 20}, volumeList());
+    Combo2 = createComboBox(this, {232, 152, 73, 20}, volumeList());
+    describe(Combo2, "Combo2", QStringLiteral("水容积"),
+             QStringLiteral("水容积（L）：容器的水容积，从列表中选择或直接输入"));
     Combo2->setCurrentIndex(0);
 
+    for (QWidget* box : {static_cast<QWidget*>(Combo1), static_cast<QWidget*>(Text1),
+                         static_cast<QWidget*>(Combo2)})
+        labelForScreenReaders(box);
     setTabOrder(Combo1, Text1);
     setTabOrder(Text1, Combo2);
     Combo1->setFocus();
 }
 
-void Form1::connectHandlers() {
-    connect(Label4, &HitArea::moved, this, &Form1::label4MouseMove);
-    connect(Label5, &HitArea::moved, this, &Form1::label5MouseMove);
-    connect(Label6, &HitArea::moved, this, &Form1::label6MouseMove);
-    connect(Label7, &HitArea::moved, this, &Form1::label7MouseMove);
-    connect(Label10, &HitArea::moved, this, &Form1::label10MouseMove);
-    connect(Label11, &HitArea::moved, this, &Form1::label11MouseMove);
-    connect(Label12, &HitArea::moved, this, &Form1::label12MouseMove);
-    connect(Label12, &HitArea::clicked, this, &Form1::label12Click);
-    connect(Label4, &HitArea::clicked, this, &Form1::label4Click);
-    connect(Label5, &HitArea::clicked, this, &Form1::label5Click);
-    connect(Label6, &HitArea::clicked, this, &Form1::label6Click);
-    connect(Label7, &HitArea::clicked, this, &Form1::label7Click);
-    connect(Label11, &HitArea::clicked, this, &Form1::label11Click);
-    connect(Label10, &HitArea::clicked, this, &Form1::label10Click);
-    connect(Label13, &HitArea::pressed, this, &Form1::label13MouseDown);
+// A result beside inputs it was not computed for would be a wrong result, so
+// any change of an input clears the results; Enter in any box calculates.
+void Form1::connectEntryBoxes() {
+    connect(Combo1, &QComboBox::editTextChanged, this, &Form1::combo1Change);
+    connect(Text1, &QLineEdit::textChanged, this, &Form1::clearResults);
+    connect(Combo2, &QComboBox::editTextChanged, this, &Form1::clearResults);
+    for (QLineEdit* line : {Combo1->lineEdit(), Text1, Combo2->lineEdit()})
+        connect(line, &QLineEdit::returnPressed, this, &Form1::label12Click);
+}
+
+QLabel* Form1::picture(std::string_view name) const {
+    for (QLabel* picture : pictures_)
+        if (picture->objectName() == qtText(name)) return picture;
+    return nullptr;
 }
 
 void Form1::mouseMoveEvent(QMouseEvent* event) {
@@ -191,8 +226,9 @@ void Form1::mouseMoveEvent(QMouseEvent* event) {
     form1MouseMove();
 }
 
-// Qt does not end the program when its last window is a tool window, so a
-// window closed by the window manager would leave an invisible process behind.
+// Qt does not end the program when its last window is a tool window (as on
+// Windows), so a window closed by the window manager would leave an invisible
+// process behind.
 void Form1::closeEvent(QCloseEvent* event) {
     event->accept();
     QCoreApplication::exit(0);

@@ -3,7 +3,9 @@
 // three entry boxes, four displays and eleven highlight pictures laid over it.
 #pragma once
 
+#include <QList>
 #include <QWidget>
+#include <string_view>
 
 class QCloseEvent;
 class QComboBox;
@@ -13,7 +15,7 @@ class QMouseEvent;
 
 namespace gasfill {
 
-class HitArea;
+struct HitAreaElement;
 
 class Form1 final : public QWidget {
     Q_OBJECT
@@ -30,55 +32,26 @@ class Form1 final : public QWidget {
   private:
     void createPictures();
     void createDisplays();
-    void createHitAreas();
+    void createHitArea(const HitAreaElement& element);
     void createEntryBoxes();
-    void connectHandlers();
+    void connectEntryBoxes();
 
+    QLabel* picture(std::string_view name) const;
     void clearHighlights();
+    void clearResults();
+    void showRange();
 
-    // Handlers, one per event, named after their element.
+    // The handlers that hold logic; the others are built from the element table.
     void form1MouseMove();
-    void label4MouseMove();
-    void label5MouseMove();
-    void label6MouseMove();
-    void label7MouseMove();
-    void label10MouseMove();
-    void label11MouseMove();
-    void label12MouseMove();
+    void combo1Change();
     void label12Click();
-    void label4Click();
-    void label5Click();
-    void label6Click();
-    void label7Click();
-    void label11Click();
     void label10Click();
-    void label13MouseDown(QMouseEvent* event);
 
-    // The elements, from back to front.
-    QLabel* background = nullptr;
-    QLabel* Image1 = nullptr;
-    QLabel* Image2 = nullptr;
-    QLabel* Image3 = nullptr;
-    QLabel* Image4 = nullptr;
-    QLabel* Image7 = nullptr;
-    QLabel* Image8 = nullptr;
-    QLabel* Image9 = nullptr;
-    QLabel* Image13 = nullptr;
-    QLabel* Image14 = nullptr;
-    QLabel* Image15 = nullptr;
-    QLabel* Image16 = nullptr;
+    QList<QLabel*> pictures_;  // in the element table's order
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
     QLabel* Label27 = nullptr;
-    HitArea* Label13 = nullptr;
-    HitArea* Label10 = nullptr;
-    HitArea* Label4 = nullptr;
-    HitArea* Label5 = nullptr;
-    HitArea* Label6 = nullptr;
-    HitArea* Label7 = nullptr;
-    HitArea* Label11 = nullptr;
-    HitArea* Label12 = nullptr;
     QComboBox* Combo1 = nullptr;
     QLineEdit* Text1 = nullptr;
     QComboBox* Combo2 = nullptr;

@@ -4,14 +4,12 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <string>
 #include <string_view>
 
 #include "calculation/calculation.hpp"
 #include "window/form1.hpp"
-#include "window/link_target.hpp"
-#include "window/module1.hpp"
+#include "window/form1_elements.hpp"
 
 namespace gasfill {
 
@@ -28,51 +26,33 @@ QString shownText(std::string_view text) {
 }  // namespace
 
 void Form1::clearHighlights() {
-    for (QLabel* picture : {Image1, Image2, Image3, Image4, Image7, Image8, Image9, Image13,
-                            Image14, Image15, Image16})
-        picture->hide();
+    for (QLabel* picture : pictures_) picture->hide();
 }
 
-void Form1::form1MouseMove() {
-    clearHighlights();
+void Form1::clearResults() {
+    Label3->clear();
+    Label27->clear();
+}
+
+void Form1::showRange() {
     const RangeTexts range = refreshRange(coreText(Combo1->currentText()));
     Label1->setText(shownText(range.low));
     Label2->setText(shownText(range.high));
 }
 
-void Form1::label4MouseMove() {
-    Image1->show();
-    Image7->show();
+void Form1::form1MouseMove() {
+    clearHighlights();
+    showRange();
 }
 
-void Form1::label5MouseMove() {
-    Image2->show();
-    Image8->show();
-}
-
-void Form1::label6MouseMove() {
-    Image3->show();
-    Image9->show();
-}
-
-void Form1::label7MouseMove() {
-    Image4->show();
-}
-
-void Form1::label10MouseMove() {
-    Image13->show();
-}
-
-void Form1::label11MouseMove() {
-    Image14->show();
-}
-
-void Form1::label12MouseMove() {
-    Image15->show();
+// Typed, pasted or picked from a list alike.
+void Form1::combo1Change() {
+    clearResults();
+    showRange();
 }
 
 void Form1::label12Click() {
-    Image16->show();
+    picture(kPressedLook)->show();
     const CalculationOutcome outcome =
         runCalculation(coreText(Combo1->currentText()), coreText(Label1->text()),
                        coreText(Text1->text()), coreText(Combo2->currentText()));
@@ -80,33 +60,9 @@ void Form1::label12Click() {
     Label27->setText(shownText(outcome.massText));
 }
 
-void Form1::label4Click() {
-    openLink(linkTargets().label4);
-}
-
-void Form1::label5Click() {
-    openLink(linkTargets().label5);
-}
-
-void Form1::label6Click() {
-    openLink(linkTargets().label6);
-}
-
-void Form1::label7Click() {
-    openLink(linkTargets().label7);
-}
-
-void Form1::label11Click() {
-    openLink(linkTargets().label11);
-}
-
 // Ends the event loop, and with it the program, with status 0.
 void Form1::label10Click() {
     QCoreApplication::exit(0);
-}
-
-void Form1::label13MouseDown(QMouseEvent* event) {
-    Module1::beginWindowDrag(*this, event->button(), event->globalPosition());
 }
 
 }  // namespace gasfill

@@ -1,27 +1,33 @@
 #include "window/link_target.hpp"
 
 #include <QDesktopServices>
+#include <QMessageBox>
 #include <QString>
 #include <QUrl>
 
 namespace gasfill {
 
-const LinkTargets& linkTargets() {
-    static constexpr LinkTargets targets{
-        .label4 = {GASFILL_LINK_LABEL4},
-        .label5 = {GASFILL_LINK_LABEL5},
-        .label6 = {GASFILL_LINK_LABEL6},
-        .label7 = {GASFILL_LINK_LABEL7},
-        .label11 = {GASFILL_LINK_LABEL11},
-    };
-    return targets;
+namespace {
+
+QString qtText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-void openLink(const LinkTarget& target) {
-    const QString address =
-        QString::fromUtf8(target.address.data(), static_cast<qsizetype>(target.address.size()));
-    // What happens when no browser can be started is the platform's business.
-    QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode));
+}  // namespace
+
+void openLink(const LinkTarget& target, QWidget* window) {
+    const QString address = qtText(target.address);
+    if (QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode))) return;
+    auto* message = new QMessageBox(
+        QMessageBox::Information, QStringLiteral("无法打开网页"),
+        QStringLiteral("没有找到可以打开网页的浏览器。\n%1：%2").arg(qtText(target.title), address),
+        QMessageBox::Ok, window);
+    message->setObjectName(QStringLiteral("linkFailedMessage"));
+    // The address can be copied into a browser by hand.
+    message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    message->setAttribute(Qt::WA_DeleteOnClose);
+    // Not exec(): the window keeps running while the message is shown.
+    message->open();
 }
 
 }  // namespace gasfill

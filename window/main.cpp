@@ -9,5 +9,8 @@ int main(int argc, char* argv[]) {
     gasfill::setUpApplication();
     gasfill::Form1 form;
     form.show();
+    // Openbox gives a new window that skips the taskbar no focus by itself;
+    // typing goes to the gas box from the start.
+    form.activateWindow();
     return QApplication::exec();
 }

@@ -342,6 +342,7 @@ TEST(ListedNamesMatching, FindsNamesThroughEveryNameOfARow) {
         {"1,3",       {"1，3-丁二烯", "2-氯-1，3-丁二烯"}},
         {"1，1-二氟", {"1，1-二氟-1-氯乙烷", "1，1-二氟乙烷", "1，1-二氟乙烯"}},
         {"7664-41-7", {}},
+        {"propane",   {"丙烷", "叔丁基硫醇", "环丙烷", "2，2-二甲基丙烷", "异丁硫醇", "异丙硫醇", "全氟丙烷", "n-丙硫醇"}},
         {"zzz",       {}},
     };
     // clang-format on
@@ -349,7 +350,8 @@ TEST(ListedNamesMatching, FindsNamesThroughEveryNameOfARow) {
         EXPECT_EQ(listedNamesMatching(c.text), c.expected) << c.text;
 }
 
-TEST(ListedNamesMatching, KeepsSelectionListOrderAndNamesEachOnce) {
+TEST(ListedNamesMatching, KeepsSelectionListOrderWithinEachGroupAndNamesEachOnce) {
+    // No name is 丁烷 and none begins with it: every match lies inside a name.
     const std::vector<std::string_view> names = listedNamesMatching("丁烷");
     ASSERT_FALSE(names.empty());
     EXPECT_EQ(names.front(), "n-丁烷");

@@ -32,7 +32,7 @@ class Form1CloseTest : public QObject {
             QVERIFY(window == form.get() || !window->isVisible());
     }
 
-    // A tool window closed by the window manager (Alt+F4, a panel's menu) must
+    // A window closed by the window manager (Alt+F4, a panel's menu) must
     // not leave the program running without any window.
     void windowManagerCloseEndsTheEventLoopWithStatusZero() {
         const auto form = openForm1();

@@ -8,6 +8,7 @@
 
 #include "form1_driver.hpp"
 #include "window/application_setup.hpp"
+#include "window/link_addresses.hpp"
 
 using namespace gasfill;
 using namespace gasfill::test;
@@ -31,10 +32,9 @@ struct WindowState {
     bool operator==(const WindowState&) const = default;
 };
 
-class Form1CommandsTest : public QObject {
+class Form1CommandsTest : public Form1Fixture {
     Q_OBJECT
 
-    std::unique_ptr<Form1> form;
     PageRecorder browser;
 
     WindowState state() const {
@@ -61,7 +61,7 @@ class Form1CommandsTest : public QObject {
 
   private slots:
     void initTestCase() {
-        setUpApplication();
+        Form1Fixture::initTestCase();
         QDesktopServices::setUrlHandler("http", &browser, "openPage");
         QDesktopServices::setUrlHandler("https", &browser, "openPage");
     }
@@ -71,20 +71,18 @@ class Form1CommandsTest : public QObject {
     }
     void init() {
         browser.opened.clear();
-        form = openForm1();
-        QVERIFY(form);
+        Form1Fixture::init();
     }
-    void cleanup() { form.reset(); }
 
     void linkOpensItsPage_data() {
         QTest::addColumn<QString>("hitArea");
         QTest::addColumn<QUrl>("page");
         // The addresses the build was configured with.
-        QTest::newRow("Label4") << "Label4" << QUrl(GASFILL_LINK_LABEL4);
-        QTest::newRow("Label5") << "Label5" << QUrl(GASFILL_LINK_LABEL5);
-        QTest::newRow("Label6") << "Label6" << QUrl(GASFILL_LINK_LABEL6);
-        QTest::newRow("Label7") << "Label7" << QUrl(GASFILL_LINK_LABEL7);
-        QTest::newRow("Label11") << "Label11" << QUrl(GASFILL_LINK_LABEL11);
+        QTest::newRow("Label4") << "Label4" << QUrl(QString::fromUtf8(kLabel4Link.address));
+        QTest::newRow("Label5") << "Label5" << QUrl(QString::fromUtf8(kLabel5Link.address));
+        QTest::newRow("Label6") << "Label6" << QUrl(QString::fromUtf8(kLabel6Link.address));
+        QTest::newRow("Label7") << "Label7" << QUrl(QString::fromUtf8(kLabel7Link.address));
+        QTest::newRow("Label11") << "Label11" << QUrl(QString::fromUtf8(kLabel11Link.address));
     }
     // Each button opens its own page once, and the window stays as it was.
     void linkOpensItsPage() {
@@ -102,7 +100,7 @@ class Form1CommandsTest : public QObject {
     void doubleClickOpensThePageOnce() {
         QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                            centreOf(*form, "Label4"));
-        QCOMPARE(browser.opened, QList<QUrl>{QUrl(GASFILL_LINK_LABEL4)});
+        QCOMPARE(browser.opened, QList<QUrl>{QUrl(QString::fromUtf8(kLabel4Link.address))});
     }
 
     void otherButtonsOpenNothing_data() {

@@ -2,8 +2,11 @@
 
 #include <QComboBox>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+
+#include "window/application_setup.hpp"
 
 namespace gasfill::test {
 
@@ -70,6 +73,30 @@ void calculate(Form1& form, const QString& gas, const QString& temperature, cons
     movePointer(form, kBackgroundPoint);
     movePointer(form, centreOf(form, "Label12"));
     click(form, centreOf(form, "Label12"));
+}
+
+QString textOf(const Form1& form, const QString& name) {
+    if (auto* box = element<QComboBox>(form, name)) return box->currentText();
+    if (auto* line = element<QLineEdit>(form, name)) return line->text();
+    if (auto* display = element<QLabel>(form, name)) return display->text();
+    return QStringLiteral("<no element %1>").arg(name);
+}
+
+void Form1Fixture::setDisplay(const QString& name, const QString& value) {
+    element<QLabel>(*form, name)->setText(value);
+}
+
+void Form1Fixture::initTestCase() {
+    setUpApplication();
+}
+
+void Form1Fixture::init() {
+    form = openForm1();
+    QVERIFY(form);
+}
+
+void Form1Fixture::cleanup() {
+    form.reset();
 }
 
 }  // namespace gasfill::test

@@ -2,6 +2,7 @@
 // arrive through the window, so that Qt's own hit testing picks the element.
 #pragma once
 
+#include <QObject>
 #include <QPoint>
 #include <QStringList>
 #include <QWidget>
@@ -49,5 +50,26 @@ void calculate(Form1& form, const QString& gas, const QString& temperature, cons
 
 // A point over the background that no element covers.
 inline constexpr QPoint kBackgroundPoint{5, 300};
+
+// The text an entry box holds or a display shows.
+QString textOf(const Form1& form, const QString& name);
+
+// The fixture of every window test: a fresh Form1 for each test function, so
+// that no text, highlight, focus or position carries over from one to the next.
+class Form1Fixture : public QObject {
+    Q_OBJECT
+
+  protected:
+    std::unique_ptr<Form1> form;
+
+    QString text(const QString& name) const { return textOf(*form, name); }
+    void setDisplay(const QString& name, const QString& value);
+
+  protected slots:
+    // A test that needs more before its first function calls this from its own.
+    void initTestCase();
+    void init();
+    void cleanup();
+};
 
 }  // namespace gasfill::test

@@ -15,29 +15,23 @@
 using namespace gasfill;
 using namespace gasfill::test;
 
-class Form1LayoutTest : public QObject {
+class Form1LayoutTest : public Form1Fixture {
     Q_OBJECT
 
-    std::unique_ptr<Form1> form;
-
   private slots:
-    void initTestCase() { setUpApplication(); }
-    void init() {
-        form = openForm1();
-        QVERIFY(form);
-    }
-    void cleanup() { form.reset(); }
-
     // A window that is resizable, framed or elsewhere puts the art out of place.
     void windowIsBorderlessFixedAndPlaced() {
         QCOMPARE(form->size(), QSize(316, 443));
         QCOMPARE(form->minimumSize(), QSize(316, 443));
         QCOMPARE(form->maximumSize(), QSize(316, 443));
         QCOMPARE(form->pos(), QPoint(477, 140));
-        QCOMPARE(form->windowTitle(), QString("Form1"));
+        // Task switchers and taskbars show the program's name.
+        QCOMPARE(form->objectName(), QString("Form1"));
+        QCOMPARE(form->windowTitle(), QString("液化气体充装量计算器"));
         QVERIFY(form->windowFlags().testFlag(Qt::FramelessWindowHint));
-        // A tool window gets no taskbar button.
-        QCOMPARE(form->windowType(), Qt::Tool);
+        // A tool window is raised before it is mapped, which left Qt with a
+        // stale position under openbox, and gets no focus under metacity.
+        QCOMPARE(form->windowType(), Qt::Window);
         QVERIFY(form->windowIcon().availableSizes().contains(QSize(32, 32)));
     }
 
@@ -265,8 +259,12 @@ class Form1LayoutTest : public QObject {
             if (child->window() != form.get()) continue;
             const bool inABox = child == combo1 || child == text1 || child == combo2 ||
                                 combo1->isAncestorOf(child) || combo2->isAncestorOf(child);
+            // A click gives a result display the focus, for copying.
+            const bool copyable =
+                child->objectName() == "Label3" || child->objectName() == "Label27";
             if (!inABox)
-                QVERIFY2(child->focusPolicy() == Qt::NoFocus, child->metaObject()->className());
+                QVERIFY2(child->focusPolicy() == (copyable ? Qt::ClickFocus : Qt::NoFocus),
+                         qPrintable(child->objectName()));
         }
     }
 
@@ -292,22 +290,19 @@ class Form1LayoutTest : public QObject {
         QTest::addColumn<QString>("chinese");
         QTest::addColumn<bool>("enter");
         QTest::addColumn<QString>("kept");
-        // Qt's default completer would turn "N" into "n-丁烷".
-        QTest::newRow("N") << "N"
-                           << "" << false << "N";
-        QTest::newRow("n") << "n"
-                           << "" << false << "n";
-        QTest::newRow("N then Enter") << "N"
-                                      << "" << true << "N";
+        // clang-format off
+        // An inline completer would turn "N" into "n-丁烷".
+        QTest::newRow("N")                       << "N"  << ""         << false << "N";
+        QTest::newRow("n")                       << "n"  << ""         << false << "n";
+        QTest::newRow("N then Enter")            << "N"  << ""         << true  << "N";
         // A case variant of a listed name stays as typed.
-        QTest::newRow("N-丁烷 then Enter") << "N-"
-                                           << "丁烷" << true << "N-丁烷";
-        QTest::newRow("丙 then Enter") << ""
-                                       << "丙" << true << "丙";
-        QTest::newRow("丙烷 then Enter") << ""
-                                         << "丙烷" << true << "丙烷";
-        QTest::newRow("unknown name then Enter") << ""
-                                                 << "未知气体" << true << "未知气体";
+        QTest::newRow("N-丁烷 then Enter")       << "N-" << "丁烷"     << true  << "N-丁烷";
+        QTest::newRow("丙 then Enter")           << ""   << "丙"       << true  << "丙";
+        QTest::newRow("丙烷 then Enter")         << ""   << "丙烷"     << true  << "丙烷";
+        QTest::newRow("unknown name then Enter") << ""   << "未知气体" << true  << "未知气体";
+        // An alias is a help for finding the name, never a text put in for the user.
+        QTest::newRow("propane then Enter")      << "propane" << ""    << true  << "propane";
+        // clang-format on
     }
     // The box keeps exactly what is typed and never grows its list.
     void gasBoxKeepsTypedText() {

@@ -11,28 +11,10 @@
 using namespace gasfill;
 using namespace gasfill::test;
 
-class Form1PointerTest : public QObject {
+class Form1PointerTest : public Form1Fixture {
     Q_OBJECT
 
-    std::unique_ptr<Form1> form;
-
-    QString text(const char* name) const {
-        if (auto* box = element<QComboBox>(*form, name)) return box->currentText();
-        if (auto* line = element<QLineEdit>(*form, name)) return line->text();
-        return element<QLabel>(*form, name)->text();
-    }
-    void setDisplay(const char* name, const QString& value) {
-        element<QLabel>(*form, name)->setText(value);
-    }
-
   private slots:
-    void initTestCase() { setUpApplication(); }
-    void init() {
-        form = openForm1();
-        QVERIFY(form);
-    }
-    void cleanup() { form.reset(); }
-
     void hitAreaShowsItsPictures_data() {
         QTest::addColumn<QString>("hitArea");
         QTest::addColumn<QStringList>("shown");
@@ -145,27 +127,18 @@ class Form1PointerTest : public QObject {
         QTest::addColumn<QString>("gas");
         QTest::addColumn<QString>("low");
         QTest::addColumn<QString>("high");
-        QTest::newRow("丙烷") << "丙烷"
-                              << "-187.69"
-                              << "96.67";
-        QTest::newRow("空气") << "空气"
-                              << "-214"
-                              << "-140.7";
-        QTest::newRow("n-丁烷") << "n-丁烷"
-                                << "-138.29"
-                                << "152.03";
-        QTest::newRow("empty, as at start") << ""
-                                            << ""
-                                            << "";
-        QTest::newRow("unknown name") << "未知气体"
-                                      << ""
-                                      << "";
-        QTest::newRow("丙烷 with a trailing blank") << "丙烷 "
-                                                    << ""
-                                                    << "";
-        QTest::newRow("N-丁烷, case differs") << "N-丁烷"
-                                              << ""
-                                              << "";
+        const auto row = [](const char* name, const char* gas, const char* low, const char* high) {
+            QTest::newRow(name) << QString(gas) << QString(low) << QString(high);
+        };
+        // clang-format off
+        row("丙烷",                       "丙烷",     "-187.69", "96.67");
+        row("空气",                       "空气",     "-214",    "-140.7");
+        row("n-丁烷",                     "n-丁烷",   "-138.29", "152.03");
+        row("empty, as at start",         "",         "",        "");
+        row("unknown name",               "未知气体", "",        "");
+        row("丙烷 with a trailing blank", "丙烷 ",    "",        "");
+        row("N-丁烷, case differs",       "N-丁烷",   "",        "");
+        // clang-format on
     }
     // The range shown must be the one of the gas in the box, or nothing.
     void rangeRefresh() {
@@ -181,80 +154,69 @@ class Form1PointerTest : public QObject {
         QCOMPARE(text("Label2"), high);
     }
 
-    // Picking from the list refreshes nothing until the pointer crosses the background.
-    void pickRefreshesOnTheNextBackgroundMove() {
-        movePointer(*form, centreOf(*form, "Combo1"));
-        auto* box = element<QComboBox>(*form, "Combo1");
-        box->setCurrentIndex(box->findText("丙烷"));
-        QCOMPARE(text("Label1"), QString());
-        movePointer(*form, kBackgroundPoint);
-        QCOMPARE(text("Label1"), QString("-187.69"));
-        QCOMPARE(text("Label2"), QString("96.67"));
-    }
-
     void calculate_data() {
         QTest::addColumn<QString>("gas");
         QTest::addColumn<QString>("temperature");
         QTest::addColumn<QString>("volume");
         QTest::addColumn<QString>("density");
         QTest::addColumn<QString>("mass");
-        QTest::newRow("ok 丙烷 60 47") << "丙烷"
-                                       << "60"
-                                       << "47"
-                                       << "0.429"
-                                       << "19.35";
+        const auto row = [](const char* name, const char* gas, const char* temperature,
+                            const char* volume, const char* density, const char* mass) {
+            QTest::newRow(name) << QString(gas) << QString(temperature) << QString(volume)
+                                << QString(density) << QString(mass);
+        };
+        // clang-format off
+        row("ok 丙烷 60 47",                       "丙烷",     "60",   "47",  "0.429",    "19.35");
         // Swapped temperature and volume would give another result.
-        QTest::newRow("ok 丙烷 -40 1") << "丙烷"
-                                       << "-40"
-                                       << "1"
-                                       << "0.581"
-                                       << "0.56";
-        QTest::newRow("ok 空气 -150 40") << "空气"
-                                         << "-150"
-                                         << "40"
-                                         << "0.594"
-                                         << "22.81";
-        QTest::newRow("ok 氨 20 10") << "氨"
-                                     << "20"
-                                     << "10"
-                                     << "0.609"
-                                     << "5.85";
-        QTest::newRow("clear: empty gas box") << ""
-                                              << "60"
-                                              << "47"
-                                              << ""
-                                              << "";
-        QTest::newRow("clear: unknown name") << "未知气体"
-                                             << "60"
-                                             << "47"
-                                             << ""
-                                             << "";
-        QTest::newRow("badTemperature: letters") << "丙烷"
-                                                 << "abc"
-                                                 << "47"
-                                                 << "温度无效"
-                                                 << "";
-        QTest::newRow("badTemperature: empty") << "丙烷"
-                                               << ""
-                                               << "47"
-                                               << "温度无效"
-                                               << "";
-        QTest::newRow("badTemperature: below absolute zero") << "丙烷"
-                                                             << "-300"
-                                                             << "47"
-                                                             << "温度无效"
-                                                             << "";
-        QTest::newRow("supercritical") << "丙烷"
-                                       << "100"
-                                       << "47"
-                                       << "超临界"
-                                       << "";
-        QTest::newRow("badVolume") << "丙烷"
-                                   << "60"
-                                   << "x"
-                                   << "0.429"
-                                   << "体积无效";
+        row("ok 丙烷 -40 1",                       "丙烷",     "-40",  "1",   "0.581",    "0.56");
+        row("ok 空气 -150 40",                     "空气",     "-150", "40",  "0.594",    "22.81");
+        row("ok 氨 20 10",                         "氨",       "20",   "10",  "0.609",    "5.85");
+        row("clear: empty gas box",                "",         "60",   "47",  "",         "");
+        row("unknownGas: unknown name",            "未知气体", "60",   "47",  "未知气体", "");
+        row("unknownGas: case differs",            "N-丁烷",   "60",   "47",  "未知气体", "");
+        row("badTemperature: letters",             "丙烷",     "abc",  "47",  "温度无效", "");
+        row("badTemperature: empty",               "丙烷",     "",     "47",  "温度无效", "");
+        row("badTemperature: below absolute zero", "丙烷",     "-300", "47",  "温度无效", "");
+        row("supercritical",                       "丙烷",     "100",  "47",  "超临界",   "");
+        row("badVolume: letters",                  "丙烷",     "60",   "x",   "0.429",    "体积无效");
+        // A vessel of no volume, or less, is no vessel: never a mass of 0.00 or below.
+        row("badVolume: zero",                     "丙烷",     "60",   "0",   "0.429",    "体积无效");
+        row("badVolume: negative",                 "丙烷",     "60",   "-47", "0.429",    "体积无效");
+        // clang-format on
     }
+    void unitsAfterNumbers_data() {
+        QTest::addColumn<QString>("temperature");
+        QTest::addColumn<QString>("volume");
+        QTest::addColumn<QString>("density");
+        QTest::addColumn<QString>("mass");
+        const auto row = [](const char* temperature, const char* volume, const char* density,
+                            const char* mass) {
+            QTest::addRow("%s | %s", temperature, volume)
+                << QString(temperature) << QString(volume) << QString(density) << QString(mass);
+        };
+        // clang-format off
+        row("60℃",    "47L",   "0.429",    "19.35");
+        row("60 ℃",   "47 L",  "0.429",    "19.35");
+        row("60°C",   "47l",   "0.429",    "19.35");
+        row("60 °C",  "47升",  "0.429",    "19.35");
+        row("６０℃",  "４７Ｌ", "0.429",    "19.35");
+        row("60K",    "47",    "温度无效", "");
+        row("60 ℃ x", "47",    "温度无效", "");
+        row("60",     "47 kg", "0.429",    "体积无效");
+        row("60",     "L47",   "0.429",    "体积无效");
+        // clang-format on
+    }
+    // An operator who types the unit the caption names gets the result, not an error.
+    void unitsAfterNumbers() {
+        QFETCH(QString, temperature);
+        QFETCH(QString, volume);
+        QFETCH(QString, density);
+        QFETCH(QString, mass);
+        gasfill::test::calculate(*form, "丙烷", temperature, volume);
+        QCOMPARE(text("Label3"), density);
+        QCOMPARE(text("Label27"), mass);
+    }
+
     // Both displays come from one outcome of the core; a previous mass never
     // stays next to a new or empty density.
     void calculate() {
@@ -272,32 +234,25 @@ class Form1PointerTest : public QObject {
         QVERIFY(!text("Label3").contains("nan", Qt::CaseInsensitive));
     }
 
-    // The gas box edited after the range refresh: the range shown belongs to
-    // another gas, so nothing is computed with it.
-    void gasEditedAfterTheRefreshShowsNothing() {
+    // The gas box edited after a calculation: the old range and results go
+    // at once, and calculate says the gas is unknown instead of computing with
+    // the old gas's range.
+    void gasEditedAfterACalculationShowsNoOldResult() {
         gasfill::test::calculate(*form, "丙烷", "60", "47");
         QCOMPARE(text("Label27"), QString("19.35"));
         element<QComboBox>(*form, "Combo1")->setEditText("未知气体");
-        movePointer(*form, centreOf(*form, "Label12"));
-        click(*form, centreOf(*form, "Label12"));
-        QCOMPARE(text("Label1"), QString("-187.69"));
+        QCOMPARE(text("Label1"), QString());
         QCOMPARE(text("Label3"), QString());
         QCOMPARE(text("Label27"), QString());
-    }
-
-    // A range refresh for another gas leaves the last results as they are.
-    void anotherGasRefreshesOnlyTheRange() {
-        gasfill::test::calculate(*form, "丙烷", "60", "47");
-        element<QComboBox>(*form, "Combo1")->setEditText("空气");
-        movePointer(*form, kBackgroundPoint);
-        QCOMPARE(text("Label1"), QString("-214"));
-        QCOMPARE(text("Label2"), QString("-140.7"));
-        QCOMPARE(text("Label3"), QString("0.429"));
-        QCOMPARE(text("Label27"), QString("19.35"));
+        movePointer(*form, centreOf(*form, "Label12"));
+        click(*form, centreOf(*form, "Label12"));
+        QCOMPARE(text("Label3"), QString("未知气体"));
+        QCOMPARE(text("Label27"), QString());
     }
 
     // With hover and pressed look both shown, the pressed look is the one seen.
     void pressedLookIsSeenOverHoverLook() {
+        movePointer(*form, kBackgroundPoint);
         movePointer(*form, centreOf(*form, "Label12"));
         click(*form, centreOf(*form, "Label12"));
         const auto* pressed = element<QLabel>(*form, "Image16");

@@ -15,10 +15,8 @@
 using namespace gasfill;
 using namespace gasfill::test;
 
-class Form1WheelTest : public QObject {
+class Form1WheelTest : public Form1Fixture {
     Q_OBJECT
-
-    std::unique_ptr<Form1> form;
 
     // One notch down, delivered to the window as the platform delivers a real
     // wheel, so that Qt picks the widget under `where` and propagates it.
@@ -30,10 +28,6 @@ class Form1WheelTest : public QObject {
     }
 
   private slots:
-    void initTestCase() { setUpApplication(); }
-    void init() { form = openForm1(); }
-    void cleanup() { form.reset(); }
-
     void wheelOverAnUnfocusedBoxChangesNothing() {
         auto* volume = element<QComboBox>(*form, "Combo2");
         auto* gas = element<QComboBox>(*form, "Combo1");

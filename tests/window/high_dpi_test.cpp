@@ -9,21 +9,14 @@
 using namespace gasfill;
 using namespace gasfill::test;
 
-class HighDpiTest : public QObject {
+class HighDpiTest : public Form1Fixture {
     Q_OBJECT
-
-    std::unique_ptr<Form1> form;
 
   private slots:
     void initTestCase() {
-        setUpApplication();
+        Form1Fixture::initTestCase();
         QCOMPARE(qApp->devicePixelRatio(), 2.0);
     }
-    void init() {
-        form = openForm1();
-        QVERIFY(form);
-    }
-    void cleanup() { form.reset(); }
 
     // The layout must not double with the screen's pixels.
     void geometryStaysInDeviceIndependentPixels() {

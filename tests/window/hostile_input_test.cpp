@@ -48,6 +48,7 @@ QString outcomeOfDisplays(const QString& density, const QString& mass) {
     static const QRegularExpression massPattern(R"(^-?(0|[1-9][0-9]*)\.[0-9]{2}$)");
     static const QRegularExpression signedZero(R"(^-[0.]*$)");
     if (density.isEmpty() && mass.isEmpty()) return "empty";
+    if (density == "未知气体" && mass.isEmpty()) return "unknownGas";
     if (density == "温度无效" && mass.isEmpty()) return "badTemperature";
     if (density == "超临界" && mass.isEmpty()) return "supercritical";
     if (!densityPattern.match(density).hasMatch()) return "undefined";
@@ -62,10 +63,8 @@ enum class Route { clipboardPaste, inputMethodCommit };
 
 Q_DECLARE_METATYPE(Route)
 
-class HostileInputTest : public QObject {
+class HostileInputTest : public Form1Fixture {
     Q_OBJECT
-
-    std::unique_ptr<Form1> form;
 
     QLineEdit* lineEditOf(const QString& box) const {
         if (auto* combo = element<QComboBox>(*form, box)) return combo->lineEdit();
@@ -92,13 +91,6 @@ class HostileInputTest : public QObject {
     }
 
   private slots:
-    void initTestCase() { setUpApplication(); }
-    void init() {
-        form = openForm1();
-        QVERIFY(form);
-    }
-    void cleanup() { form.reset(); }
-
     void hostileTextGivesADefinedOutcome_data() {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("hostile");
@@ -130,7 +122,7 @@ class HostileInputTest : public QObject {
         };
         // The other boxes hold 丙烷, 60 and 47, so the hostile text decides the outcome.
         const QList<std::pair<const char*, const char*>> boxes = {
-            {"Combo1", "empty"}, {"Text1", "badTemperature"}, {"Combo2", "badVolume"}};
+            {"Combo1", "unknownGas"}, {"Text1", "badTemperature"}, {"Combo2", "badVolume"}};
         for (const auto& [box, unusable] : boxes) {
             for (const auto& [route, routeName] :
                  {std::pair{Route::clipboardPaste, "paste"},
@@ -140,7 +132,8 @@ class HostileInputTest : public QObject {
                         << box << text << route << unusable;
                 // A valid number of 100,000 characters is still a number.
                 QTest::addRow("%s, %s, 100,000-character number", box, routeName)
-                    << box << validNumber << route << (QString(box) == "Combo1" ? "empty" : "ok");
+                    << box << validNumber << route
+                    << (QString(box) == "Combo1" ? "unknownGas" : "ok");
             }
         }
     }

@@ -1,0 +1,188 @@
+// What the window tells a person beyond its artwork: tooltips, the names a
+// screen reader speaks, results that can be copied, and a message when a page
+// cannot be opened.
+#include <QAccessible>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTest>
+#include <QToolTip>
+
+#include "form1_driver.hpp"
+#include "window/link_addresses.hpp"
+
+using namespace gasfill;
+using namespace gasfill::test;
+
+namespace {
+
+QString qtText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+class Form1HelpTest : public Form1Fixture {
+    Q_OBJECT
+
+    // Drags the pointer with the left button held across the display `name`.
+    void selectWithTheMouse(const QString& name) {
+        const QRect area = element(*form, name)->geometry();
+        const QPoint from(area.left() + 1, area.center().y());
+        const QPoint to(area.right() - 1, area.center().y());
+        movePointer(*form, from);
+        press(*form, from);
+        for (int step = 1; step <= 4; ++step) movePointer(*form, from + (to - from) * step / 4);
+        release(*form, to);
+    }
+
+    // Right-clicks `where` and returns the context menu that opened.
+    QMenu* contextMenuAt(QPoint where) {
+        movePointer(*form, where);
+        click(*form, where, Qt::RightButton);
+        QMenu* menu = nullptr;
+        [&] { QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))); }();
+        return menu;
+    }
+
+  private slots:
+    void toolTipSaysWhatTheElementDoes_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("saying");
+        // clang-format off
+        QTest::newRow("Combo1")  << "Combo1"  << "气体名称";
+        QTest::newRow("Text1")   << "Text1"   << "60 ℃";
+        QTest::newRow("Combo2")  << "Combo2"  << "水容积";
+        QTest::newRow("Label13") << "Label13" << "拖动";
+        QTest::newRow("Label10") << "Label10" << "关闭";
+        QTest::newRow("Label12") << "Label12" << "计算";
+        QTest::newRow("Label4")  << "Label4"  << qtText(kLabel4Link.title);
+        QTest::newRow("Label5")  << "Label5"  << qtText(kLabel5Link.title);
+        QTest::newRow("Label6")  << "Label6"  << qtText(kLabel6Link.title);
+        QTest::newRow("Label7")  << "Label7"  << qtText(kLabel7Link.title);
+        QTest::newRow("Label11") << "Label11" << qtText(kLabel11Link.title);
+        // clang-format on
+    }
+    // The tooltip Qt shows when the pointer rests on the element.
+    void toolTipSaysWhatTheElementDoes() {
+        QFETCH(QString, name);
+        QFETCH(QString, saying);
+        QWidget* widget = element(*form, name);
+        const QPoint inside = widget->rect().center();
+        QHelpEvent rest(QEvent::ToolTip, inside, widget->mapToGlobal(inside));
+        QCoreApplication::sendEvent(widget, &rest);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QVERIFY2(QToolTip::text().contains(saying), qPrintable(QToolTip::text()));
+        QToolTip::hideText();
+    }
+
+    void screenReaderName_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("spoken");
+        // clang-format off
+        QTest::newRow("Combo1")  << "Combo1"  << "气体名称";
+        QTest::newRow("Text1")   << "Text1"   << "最高使用温度";
+        QTest::newRow("Combo2")  << "Combo2"  << "水容积";
+        QTest::newRow("Label1")  << "Label1"  << "温度范围下限";
+        QTest::newRow("Label2")  << "Label2"  << "临界温度";
+        QTest::newRow("Label3")  << "Label3"  << "密度";
+        QTest::newRow("Label27") << "Label27" << "允许充装量";
+        QTest::newRow("Label13") << "Label13" << "标题栏";
+        QTest::newRow("Label10") << "Label10" << "关闭";
+        QTest::newRow("Label12") << "Label12" << "计算";
+        QTest::newRow("Label4")  << "Label4"  << qtText(kLabel4Link.title);
+        QTest::newRow("Label5")  << "Label5"  << qtText(kLabel5Link.title);
+        QTest::newRow("Label6")  << "Label6"  << qtText(kLabel6Link.title);
+        QTest::newRow("Label7")  << "Label7"  << qtText(kLabel7Link.title);
+        QTest::newRow("Label11") << "Label11" << qtText(kLabel11Link.title);
+        // clang-format on
+    }
+    // A screen reader once heard only "combo box" and "text".
+    void screenReaderName() {
+        QFETCH(QString, name);
+        QFETCH(QString, spoken);
+        QWidget* widget = element(*form, name);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(accessible != nullptr);
+        QCOMPARE(widget->accessibleName(), spoken);
+        // Qt on Linux answers an entry box's name with its text, and screen
+        // readers take the name from the label that points at the box.
+        const auto labels = accessible->relations(QAccessible::Label);
+        const bool entryBox = name.startsWith("Combo") || name == "Text1";
+        if (entryBox) {
+            QCOMPARE(labels.size(), 1);
+            QCOMPARE(labels.first().first->text(QAccessible::Name), spoken);
+        } else {
+            QCOMPARE(accessible->text(QAccessible::Name), spoken);
+        }
+    }
+
+    void resultIsCopied_data() {
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<bool>("select");
+        QTest::addColumn<bool>("byMenu");
+        QTest::addColumn<QString>("copied");
+        // clang-format off
+        QTest::newRow("Label3, Ctrl+C")               << "Label3"  << true  << false << "0.429";
+        QTest::newRow("Label3, menu")                 << "Label3"  << true  << true  << "0.429";
+        QTest::newRow("Label27, Ctrl+C")              << "Label27" << true  << false << "19.35";
+        QTest::newRow("Label27, menu")                << "Label27" << true  << true  << "19.35";
+        QTest::newRow("Label27, menu, none selected") << "Label27" << false << true  << "19.35";
+        // clang-format on
+    }
+    // Selected with the mouse, then copied with Ctrl+C or the context menu's
+    // "复制", which copies the whole result when nothing is selected.
+    void resultIsCopied() {
+        QFETCH(QString, display);
+        QFETCH(bool, select);
+        QFETCH(bool, byMenu);
+        QFETCH(QString, copied);
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        calculate(*form, "丙烷", "60", "47");
+        QGuiApplication::clipboard()->setText("before");
+        auto* label = element<QLabel>(*form, display);
+        if (select) {
+            selectWithTheMouse(display);
+            QCOMPARE(label->selectedText(), copied);
+        }
+        if (byMenu) {
+            QMenu* menu = contextMenuAt(label->geometry().center());
+            QVERIFY(menu != nullptr);
+            QAction* copy = menu->findChild<QAction*>("edit-copy");
+            QVERIFY(copy != nullptr);
+            QCOMPARE(copy->text(), QString("复制"));
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                              menu->actionGeometry(copy).center());
+        } else {
+            QVERIFY(label->hasFocus());
+            QTest::keySequence(form->windowHandle(), QKeySequence::Copy);
+        }
+        QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+        // Selecting moved over a display, which is no background movement.
+        QCOMPARE(text("Label1"), QString("-187.69"));
+    }
+
+    // With no browser to start, the link says so instead of doing nothing.
+    void unopenablePageIsReported() {
+        QDesktopServices::setUrlHandler("https", nullptr, nullptr);
+        qputenv("PATH", "");
+        qputenv("BROWSER", "");
+        movePointer(*form, centreOf(*form, "Label4"));
+        click(*form, centreOf(*form, "Label4"));
+        QMessageBox* message = nullptr;
+        QTRY_VERIFY((message = form->findChild<QMessageBox*>("linkFailedMessage")));
+        QTRY_VERIFY(message->isVisible());
+        QVERIFY(message->text().contains(qtText(kLabel4Link.address)));
+        message->accept();
+        QTRY_VERIFY(form->findChild<QMessageBox*>("linkFailedMessage") == nullptr);
+    }
+};
+
+QTEST_MAIN(Form1HelpTest)
+#include "form1_help_test.moc"
