@@ -175,6 +175,9 @@ class Form1LayoutTest : public Form1Fixture {
     // Without substitutes "宋体" resolves to a Latin sans face and Chinese gas
     // names fall back glyph by glyph.
     void fontResolvesToASongFace() {
+#ifdef GASFILL_NO_SONG_FONT
+        QSKIP("configure found no Song font (fonts-arphic-gbsn00lp) on this system");
+#endif
         QFETCH(QString, name);
         const QFont font = element(*form, name)->font();
         const QString family = QFontInfo(font).family();
