@@ -95,9 +95,11 @@ std::string escapeForTerminal(std::string_view text) {
 
 std::string quoteArgument(std::string_view text) {
     bool cut = false;
-    std::string quoted = "\"" + escapeUpTo(text, kQuotedCharacters, cut);
+    std::string quoted = "\"";
+    quoted += escapeUpTo(text, kQuotedCharacters, cut);
     if (cut) quoted += "…";
-    return quoted + "\"";
+    quoted += '"';
+    return quoted;
 }
 
 std::size_t displayWidth(std::string_view text) {

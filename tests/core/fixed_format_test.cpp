@@ -102,9 +102,9 @@ std::string roundShortestText(double value, int decimals) {
     const std::size_t integerLength = digits.size() - static_cast<std::size_t>(decimals);
     std::string shown = digits.substr(0, integerLength);
     shown.erase(0, std::min(shown.find_first_not_of('0'), shown.size() - 1));
-    if (decimals > 0) shown += "." + digits.substr(integerLength);
+    if (decimals > 0) shown.append(1, '.').append(digits, integerLength);
     if (std::signbit(value) && shown.find_first_not_of("0.") != std::string::npos)
-        shown.insert(0, "-");
+        shown.insert(shown.begin(), '-');
     return shown;
 }
 

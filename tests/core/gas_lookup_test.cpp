@@ -86,7 +86,7 @@ TEST(LookupGas, HalfWidthCommaFindsTheListedName) {
         ++withComma;
         std::string typed(name);
         for (std::size_t at; (at = typed.find("，")) != std::string::npos;)
-            typed.replace(at, 3, ",");
+            typed.replace(at, 3, 1, ',');
         expectMatches({typed, name, GasMatchKind::alias});
     }
     EXPECT_EQ(withComma, 9u);
