@@ -24,23 +24,42 @@ CalculationOutcome runCalculation(std::string_view gasText, std::string_view low
     const GasRecord* record = findGas(gasText);
     if (record == nullptr) return {unknownGas, std::string(kUnknownGasText), {}};
     if (lowShownText.empty()) return {clear, {}, {}};
+    return describeFilling(fillingValues(*record, temperatureText, volumeText));
+}
 
+FillingValues fillingValues(const GasRecord& record, std::string_view temperatureText,
+                            std::string_view volumeText) noexcept {
+    using enum CalculationStatus;
     const auto temperature = readTemperature(temperatureText);
-    if (!temperature || *temperature < -kCelsiusToKelvin)
-        return {badTemperature, std::string(kBadTemperatureText), {}};
+    if (!temperature || *temperature < -kCelsiusToKelvin) return {badTemperature, {}, {}};
 
-    const auto density = liquidDensity(*record, *temperature);
-    if (!density) return {supercritical, std::string(kSupercriticalText), {}};
+    const auto density = liquidDensity(record, *temperature);
+    if (!density) return {supercritical, {}, {}};
 
-    std::string densityText = formatDensity(*density);
     const auto volume = readVolume(volumeText);
-    if (!volume || !(*volume > 0))
-        return {badVolume, std::move(densityText), std::string(kBadVolumeText)};
+    if (!volume || !(*volume > 0)) return {badVolume, density, {}};
     const double mass = fillingMass(*density, *volume);
     // A volume near the largest double can overflow the product.
-    if (!std::isfinite(mass))
-        return {badVolume, std::move(densityText), std::string(kBadVolumeText)};
-    return {ok, std::move(densityText), formatMass(mass)};
+    if (!std::isfinite(mass)) return {badVolume, density, {}};
+    return {ok, density, mass};
+}
+
+CalculationOutcome describeFilling(const FillingValues& values) noexcept {
+    using enum CalculationStatus;
+    switch (values.status) {
+        case badTemperature:
+            return {badTemperature, std::string(kBadTemperatureText), {}};
+        case supercritical:
+            return {supercritical, std::string(kSupercriticalText), {}};
+        case badVolume:
+            return {badVolume, formatDensity(*values.density), std::string(kBadVolumeText)};
+        case ok:
+            return {ok, formatDensity(*values.density), formatMass(*values.mass)};
+        case clear:
+        case unknownGas:
+            break;
+    }
+    return {values.status, {}, {}};
 }
 
 CalculationOutcome calculateForGas(std::string_view gasText, std::string_view temperatureText,

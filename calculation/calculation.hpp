@@ -1,8 +1,11 @@
 // The calculate command and the range refresh: texts in, texts out.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "catalogue/gas_catalogue.hpp"
 
 namespace gasfill {
 
@@ -48,6 +51,21 @@ inline constexpr std::string_view kBadVolumeText = "体积无效";
 CalculationOutcome runCalculation(std::string_view gasText, std::string_view lowShownText,
                                   std::string_view temperatureText,
                                   std::string_view volumeText) noexcept;
+
+// The numbers behind the displays for a listed gas, worked out once so that
+// every figure shown beside them (the CLI's coefficient and gross mass) comes
+// from the same reading of the texts: status badTemperature, supercritical,
+// badVolume (density only) or ok (density and mass).
+struct FillingValues {
+    CalculationStatus status = CalculationStatus::clear;
+    std::optional<double> density;  // g/mL
+    std::optional<double> mass;     // kg
+};
+FillingValues fillingValues(const GasRecord& record, std::string_view temperatureText,
+                            std::string_view volumeText) noexcept;
+
+// The displays' texts for those numbers.
+CalculationOutcome describeFilling(const FillingValues& values) noexcept;
 
 // The calculate command as it runs right after a range refresh for `gasText`.
 CalculationOutcome calculateForGas(std::string_view gasText, std::string_view temperatureText,

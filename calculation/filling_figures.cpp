@@ -4,7 +4,6 @@
 
 #include "calculation/density.hpp"
 #include "calculation/fixed_format.hpp"
-#include "calculation/number_text.hpp"
 
 namespace gasfill {
 
@@ -44,20 +43,15 @@ std::string formatGrossMass(double tare, double mass) {
     return formatMass(tare + mass);
 }
 
-StationFigures stationFigures(const GasRecord& record, std::string_view temperatureText,
-                              std::string_view volumeText, std::optional<double> tare) {
+StationFigures stationFigures(const GasRecord& record, const FillingValues& values,
+                              std::optional<double> tare) {
     StationFigures figures;
-    const auto temperature = readTemperature(temperatureText);
-    if (!temperature || *temperature < -kCelsiusToKelvin) return figures;
-    const auto density = liquidDensity(record, *temperature);
-    figures.gasClass = density ? GasClass::liquid : classAboveCritical(record);
-    if (!density) return figures;
-    figures.coefficientText = formatFillingCoefficient(*density);
-    const auto volume = readVolume(volumeText);
-    if (!volume || !(*volume > 0) || !tare) return figures;
-    const double mass = fillingMass(*density, *volume);
-    if (std::isfinite(mass) && std::isfinite(*tare + mass))
-        figures.grossText = formatGrossMass(*tare, mass);
+    if (values.status == CalculationStatus::badTemperature) return figures;
+    figures.gasClass = values.density ? GasClass::liquid : classAboveCritical(record);
+    if (!values.density) return figures;
+    figures.coefficientText = formatFillingCoefficient(*values.density);
+    if (values.mass && tare && std::isfinite(*tare + *values.mass))
+        figures.grossText = formatGrossMass(*tare, *values.mass);
     return figures;
 }
 

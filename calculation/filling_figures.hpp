@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "calculation/calculation.hpp"
 #include "catalogue/gas_catalogue.hpp"
 
 namespace gasfill {
@@ -36,9 +37,9 @@ struct StationFigures {
     std::string grossText;             // empty without a mass or without a tare
 };
 
-// The station figures for the texts the calculate command reads, read the
-// same way, so that they agree with its density and mass.
-StationFigures stationFigures(const GasRecord& record, std::string_view temperatureText,
-                              std::string_view volumeText, std::optional<double> tare);
+// The station figures beside the calculate command's density and mass, from
+// the same numbers.
+StationFigures stationFigures(const GasRecord& record, const FillingValues& values,
+                              std::optional<double> tare);
 
 }  // namespace gasfill

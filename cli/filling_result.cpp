@@ -34,13 +34,14 @@ FillingResult computeFilling(const FillingInput& input, const GasFinding& gas) {
         return result;
     }
     const GasRecord& record = *result.match->record;
-    result.outcome = calculateForGas(record.name, input.temperature, input.volume);
+    const FillingValues values = fillingValues(record, input.temperature, input.volume);
+    result.outcome = describeFilling(values);
     std::optional<double> tare;
     if (input.tare) {
         tare = readTare(*input.tare);
         result.badTare = !tare;
     }
-    result.figures = stationFigures(record, input.temperature, input.volume, tare);
+    result.figures = stationFigures(record, values, tare);
     return result;
 }
 
