@@ -6,13 +6,13 @@
 #include <string>
 #include <system_error>
 
+#include "catalogue/blank_trim.hpp"
 #include "catalogue/table_number.hpp"
 
 namespace gasfill {
 namespace {
 
 // UTF-8 forms accepted beside ASCII.
-constexpr std::string_view kIdeographicSpace = "\u3000";
 constexpr std::string_view kFullWidthDigitZero = "\uFF10";  // ０, up to ９ = EF BC 99
 constexpr std::string_view kFullWidthFullStop = "\uFF0E";
 constexpr std::string_view kFullWidthHyphenMinus = "\uFF0D";
@@ -23,31 +23,8 @@ constexpr std::string_view kMinusSign = "\u2212";
 constexpr std::string_view kCelsiusUnits[] = {"℃", "°C", "°c", "°Ｃ", "°ｃ"};
 constexpr std::string_view kLitreUnits[] = {"L", "l", "Ｌ", "ｌ", "升"};
 
-bool isAsciiBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view trimBlanks(std::string_view text) {
-    for (;;) {
-        if (!text.empty() && isAsciiBlank(text.front())) {
-            text.remove_prefix(1);
-        } else if (text.starts_with(kIdeographicSpace)) {
-            text.remove_prefix(kIdeographicSpace.size());
-        } else {
-            break;
-        }
-    }
-    for (;;) {
-        if (!text.empty() && isAsciiBlank(text.back())) {
-            text.remove_suffix(1);
-        } else if (text.ends_with(kIdeographicSpace)) {
-            text.remove_suffix(kIdeographicSpace.size());
-        } else {
-            break;
-        }
-    }
-    return text;
-}
+// A number is typed into one line: spaces and tabs only.
+constexpr std::string_view kNumberBlanks = " \t";
 
 // Takes one decimal digit (ASCII or full-width) off the front of `text`.
 std::optional<char> takeDigit(std::string_view& text) {
@@ -126,7 +103,7 @@ std::optional<double> readFullWidthDecimal(std::string_view text) {
 
 std::optional<double> readNumberBeforeUnit(std::string_view text,
                                            std::span<const std::string_view> units) {
-    text = trimBlanks(text);
+    text = trimBlanks(text, kNumberBlanks);
     // Every unit ends in a letter or a CJK character: a text ending in a
     // digit, the usual case, has none.
     if (!text.empty() && !isAsciiDigitOrPoint(text.back())) {
@@ -140,7 +117,7 @@ std::optional<double> readNumberBeforeUnit(std::string_view text,
 }  // namespace
 
 std::optional<double> readNumber(std::string_view text) noexcept {
-    text = trimBlanks(text);
+    text = trimBlanks(text, kNumberBlanks);
     const bool negative = takeSign(text);
 
     // ASCII digits and points, the common case, are read where they stand.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "catalogue/blank_trim.hpp"
 #include "catalogue/gas_aliases.hpp"
 #include "catalogue/name_folding.hpp"
 
@@ -12,31 +13,8 @@ namespace {
 using detail::sameAsciiCaseless;
 using detail::sameNameFolded;
 
-constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";
-
-constexpr bool isAsciiBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-std::string_view trimBlanks(std::string_view text) {
-    for (;;) {
-        if (!text.empty() && isAsciiBlank(text.front()))
-            text.remove_prefix(1);
-        else if (text.starts_with(kIdeographicSpace))
-            text.remove_prefix(kIdeographicSpace.size());
-        else
-            break;
-    }
-    for (;;) {
-        if (!text.empty() && isAsciiBlank(text.back()))
-            text.remove_suffix(1);
-        else if (text.ends_with(kIdeographicSpace))
-            text.remove_suffix(kIdeographicSpace.size());
-        else
-            break;
-    }
-    return text;
-}
+// A gas name may come from a script or a file line with any ASCII white space around it.
+constexpr std::string_view kNameBlanks = " \t\n\r\v\f";
 
 std::string foldedText(std::string_view text) {
     std::string folded;
@@ -175,7 +153,7 @@ std::optional<GasMatch> matchAlias(std::string_view text) {
 
 std::optional<GasMatch> lookupGas(std::string_view text) {
     if (const GasRecord* row = findGas(text)) return GasMatch{row, GasMatchKind::listedName};
-    const std::string_view trimmed = trimBlanks(text);
+    const std::string_view trimmed = trimBlanks(text, kNameBlanks);
     if (trimmed.empty()) return std::nullopt;
     if (const GasRecord* row = findGas(trimmed)) return GasMatch{row, GasMatchKind::listedName};
     for (const auto match : {matchEnglishName, matchCasNumber, matchRefrigerantNumber, matchAlias})
@@ -200,7 +178,7 @@ std::string_view matchKindName(GasMatchKind kind) {
 }
 
 std::vector<std::string_view> suggestGasNames(std::string_view text, std::size_t count) {
-    const std::u32string typed = foldedCodePoints(trimBlanks(text));
+    const std::u32string typed = foldedCodePoints(trimBlanks(text, kNameBlanks));
     if (typed.empty() || count == 0) return {};
 
     struct Suggestion {

@@ -35,6 +35,7 @@ TEST(LookupGas, EachKindOfNameFindsItsRow) {
         {"丙烷",                    "丙烷",             listedName},
         {" 丙烷\t",                 "丙烷",             listedName},
         {"\xE3\x80\x80氨",          "氨",               listedName},
+        {"R22\r\n",                "二氟氯甲烷",       refrigerantNumber},  // a line from a file
         {"1，3-丁二烯",             "1，3-丁二烯",      listedName},
         {"propane",                 "丙烷",             englishName},
         {"AMMONIA",                 "氨",               englishName},
