@@ -32,12 +32,15 @@ TEST(CliTerminalText, ControlCharactersAreShownEscaped) {
 #endif
         const ProcessResult r = cli({"calc", c.gas, "60", "47"});
         EXPECT_EQ(r.exitStatus, 1);
+        ASSERT_FALSE(lines(r.out).empty()) << r.err;
         EXPECT_EQ(lines(r.out)[0], "gas               " + c.shown + " (unknown)");
         EXPECT_TRUE(r.err.starts_with("gasfill-cli: unknown gas \"" + c.shown + "\"")) << r.err;
         EXPECT_EQ(lines(r.err).size(), 1u);
     }
     const ProcessResult usage = cli({"calc", "丙烷", "60", "47", "\x1b]0;title\x07"});
-    EXPECT_EQ(lines(usage.err)[0], "gasfill-cli calc: unexpected argument '\\x1b]0;title\\x07'");
+    EXPECT_TRUE(
+        usage.err.starts_with("gasfill-cli calc: unexpected argument '\\x1b]0;title\\x07'\n"))
+        << usage.err;
     const ProcessResult temperature = cli({"calc", "丙烷",
                                            "6\x1b"
                                            "0",

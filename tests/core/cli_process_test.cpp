@@ -149,8 +149,8 @@ TEST(CliUsage, DoubleDashEndsTheOptions) {
         EXPECT_EQ(r.exitStatus, 0) << temperature << r.err;
         EXPECT_TRUE(contains(r.out, "\"temperature\":\"" + temperature + "\"")) << r.out;
     }
-    EXPECT_EQ(lines(cli({"calc", "丙烷", "60", "47", "-.5"}).err)[0],
-              "gasfill-cli calc: unexpected argument '-.5'");
+    EXPECT_TRUE(cli({"calc", "丙烷", "60", "47", "-.5"})
+                    .err.starts_with("gasfill-cli calc: unexpected argument '-.5'\n"));
     const ProcessResult afterGas = cli({"calc", "--json", "氮", "--", "-196.4", "40"});
     EXPECT_EQ(afterGas.out, negative.out);
     EXPECT_EQ(cli({"table", "丙烷", "--volume", "47", "--from", "-50", "--to", "-40", "--csv"})
