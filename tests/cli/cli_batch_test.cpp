@@ -32,17 +32,13 @@ TEST(CliBatch, CsvFromAFileSkipsBlanksAndReportsBadLines) {
 // The same lines through standard input give the same rows; JSON lines carry
 // the line number and the key of every result.
 TEST(CliBatch, StandardInputAndJsonLines) {
-#ifdef _WIN32
-    GTEST_SKIP() << "needs a POSIX shell to feed standard input";
-#endif
     const ProcessResult fromFile = cli({"batch", testData("station.tsv"), "--json"});
-    const ProcessResult fromStdin = runProcess(
-        "/bin/sh",
-        {"-c", "exec \"$0\" batch --json < \"$1\"", GASFILL_CLI, testData("station.tsv")});
+    const std::string station = fileText(testData("station.tsv"));
+    ASSERT_FALSE(station.empty());
+    const ProcessResult fromStdin = cliReading(station, {"batch", "--json"});
     EXPECT_EQ(fromStdin.out, fromFile.out);
     EXPECT_EQ(fromStdin.exitStatus, 1);
-    const ProcessResult dash = runProcess("/bin/sh", {"-c", "exec \"$0\" batch - --json < \"$1\"",
-                                                      GASFILL_CLI, testData("station.tsv")});
+    const ProcessResult dash = cliReading(station, {"batch", "-", "--json"});
     EXPECT_EQ(dash.out, fromFile.out);
 
     const std::vector<std::string> rows = lines(fromFile.out);
@@ -58,13 +54,7 @@ TEST(CliBatch, StandardInputAndJsonLines) {
 
 // Exit 0 only when every line gave a result; an empty input is no failure.
 TEST(CliBatch, ExitStatusSaysWhetherAnyLineFailed) {
-#ifdef _WIN32
-    GTEST_SKIP() << "needs a POSIX shell to feed standard input";
-#endif
-    const auto run = [](const std::string& input) {
-        return runProcess("/bin/sh",
-                          {"-c", "printf '%s' \"$1\" | exec \"$0\" batch", GASFILL_CLI, input});
-    };
+    const auto run = [](const std::string& input) { return cliReading(input, {"batch"}); };
     // clang-format off
     const std::vector<std::pair<std::string, int>> cases = {
         {"丙烷,60,47\n氨,50,40\n",           0},

@@ -1,6 +1,8 @@
 // Running the built gasfill-cli from a test, and splitting what it printed.
 #pragma once
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,12 @@
 inline ProcessResult cli(const std::vector<std::string>& arguments,
                          const std::vector<std::string>& environment = {}) {
     return runProcess(GASFILL_CLI, arguments, environment);
+}
+
+// gasfill-cli reading `input` from a pipe on its standard input.
+inline ProcessResult cliReading(const std::string& input,
+                                const std::vector<std::string>& arguments) {
+    return runProcess(GASFILL_CLI, arguments, {}, input);
 }
 
 // The lines of `text` without their line breaks.
@@ -30,4 +38,11 @@ inline bool contains(const std::string& text, const std::string& part) {
 
 inline std::string testData(const std::string& name) {
     return std::string(GASFILL_CLI_TEST_DATA) + "/" + name;
+}
+
+inline std::string fileText(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
 }

@@ -87,15 +87,31 @@ std::string readAll(HANDLE file) {
     return text;
 }
 
+// A pipe whose reading end the child inherits; the writing end stays with the test, or the child
+// would never see the end of its input.
+struct InputPipe {
+    HANDLE read = nullptr;
+    HANDLE write = nullptr;
+};
+
+InputPipe inputPipe(std::size_t size) {
+    InputPipe pipe;
+    SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    if (CreatePipe(&pipe.read, &pipe.write, &inheritable, static_cast<DWORD>(size + 4096)) != 0)
+        SetHandleInformation(pipe.write, HANDLE_FLAG_INHERIT, 0);
+    return pipe;
+}
+
 // One start of the program; false when CreateProcessW fails.
 bool runOnce(const std::wstring& application, std::wstring commandLine, std::wstring environment,
-             ProcessResult& result) {
+             const std::optional<std::string>& standardInput, ProcessResult& result) {
     const HANDLE outFile = temporaryCaptureFile();
     const HANDLE errFile = temporaryCaptureFile();
+    const InputPipe input = standardInput ? inputPipe(standardInput->size()) : InputPipe{};
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdInput = standardInput ? input.read : GetStdHandle(STD_INPUT_HANDLE);
     startup.hStdOutput = outFile;
     startup.hStdError = errFile;
 
@@ -103,6 +119,14 @@ bool runOnce(const std::wstring& application, std::wstring commandLine, std::wst
     const bool started = CreateProcessW(application.c_str(), commandLine.data(), nullptr, nullptr,
                                         TRUE, CREATE_UNICODE_ENVIRONMENT, environment.data(),
                                         nullptr, &startup, &process) != 0;
+    if (input.read != nullptr) CloseHandle(input.read);
+    if (input.write != nullptr) {
+        DWORD written = 0;
+        if (started)
+            WriteFile(input.write, standardInput->data(), static_cast<DWORD>(standardInput->size()),
+                      &written, nullptr);
+        CloseHandle(input.write);
+    }
     if (started) {
         WaitForSingleObject(process.hProcess, INFINITE);
         DWORD exitCode = 0;
@@ -127,7 +151,8 @@ bool runOnce(const std::wstring& application, std::wstring commandLine, std::wst
 // output, in files of its own, is dropped and the program is started again. The programs under
 // test only read their inputs, so a second run changes nothing.
 ProcessResult runProcess(const std::string& program, const std::vector<std::string>& arguments,
-                         const std::vector<std::string>& extraEnvironment) {
+                         const std::vector<std::string>& extraEnvironment,
+                         const std::optional<std::string>& standardInput) {
     const std::wstring application = wideFromUtf8(program);
     std::wstring commandLine;
     appendQuoted(commandLine, application);
@@ -137,7 +162,7 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
     ProcessResult result;
     for (int attempt = 1; attempt <= 5; ++attempt) {
         result = {};
-        if (runOnce(application, commandLine, environment, result)) break;
+        if (runOnce(application, commandLine, environment, standardInput, result)) break;
         Sleep(static_cast<DWORD>(100 * attempt));
     }
     return result;
