@@ -29,9 +29,14 @@ class Form1LayoutTest : public Form1Fixture {
         QCOMPARE(form->objectName(), QString("Form1"));
         QCOMPARE(form->windowTitle(), QString("液化气体充装量计算器"));
         QVERIFY(form->windowFlags().testFlag(Qt::FramelessWindowHint));
+#ifdef _WIN32
+        // Windows leaves a tool window off the taskbar.
+        QCOMPARE(form->windowType(), Qt::Tool);
+#else
         // A tool window is raised before it is mapped, which left Qt with a
         // stale position under openbox, and gets no focus under metacity.
         QCOMPARE(form->windowType(), Qt::Window);
+#endif
         QVERIFY(form->windowIcon().availableSizes().contains(QSize(32, 32)));
     }
 
@@ -176,7 +181,7 @@ class Form1LayoutTest : public Form1Fixture {
     // names fall back glyph by glyph.
     void fontResolvesToASongFace() {
 #ifdef GASFILL_NO_SONG_FONT
-        QSKIP("configure found no Song font (fonts-arphic-gbsn00lp) on this system");
+        QSKIP(GASFILL_NO_SONG_FONT);
 #endif
         QFETCH(QString, name);
         const QFont font = element(*form, name)->font();
