@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 
 #include "catalogue/blank_trim.hpp"
 #include "catalogue/gas_aliases.hpp"
@@ -184,18 +185,22 @@ std::vector<std::string_view> suggestGasNames(std::string_view text, std::size_t
     struct Suggestion {
         std::string_view text;
         std::size_t distance;
+        bool apart;  // the typed text is not a part of the candidate
         std::size_t order;
+        auto rank() const { return std::tuple(distance, apart, order); }
     };
     std::vector<Suggestion> best;
     const auto consider = [&](std::string_view key, std::string_view suggested, std::size_t order) {
         const std::u32string candidate = foldedCodePoints(key);
         const std::size_t distance = editDistance(typed, candidate);
         if (2 * distance > std::max(typed.size(), candidate.size())) return;
+        const Suggestion found{suggested, distance, candidate.find(typed) == std::u32string::npos,
+                               order};
         const auto known = std::ranges::find(best, suggested, &Suggestion::text);
         if (known == best.end())
-            best.push_back({suggested, distance, order});
-        else if (distance < known->distance)
-            known->distance = distance;
+            best.push_back(found);
+        else if (found.rank() < known->rank())
+            *known = found;
     };
 
     const SelectionList& names = selectionList();
@@ -211,9 +216,7 @@ std::vector<std::string_view> suggestGasNames(std::string_view text, std::size_t
     for (std::size_t j = 0; j < aliases.size(); ++j)
         consider(aliases[j].alias, aliases[j].alias, names.size() + j);
 
-    std::ranges::sort(best, [](const Suggestion& a, const Suggestion& b) {
-        return a.distance != b.distance ? a.distance < b.distance : a.order < b.order;
-    });
+    std::ranges::sort(best, {}, &Suggestion::rank);
     std::vector<std::string_view> suggestions;
     for (std::size_t i = 0; i < best.size() && i < count; ++i) suggestions.push_back(best[i].text);
     return suggestions;

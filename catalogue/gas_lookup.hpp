@@ -41,8 +41,10 @@ std::string_view matchKindName(GasMatchKind kind);
 // after a miss. Nearness is the edit distance over code points, ASCII case and
 // the comma's width folded; English names count too and suggest their listed
 // name. Candidates differing in more than half of the longer text are left
-// out, so a text like nothing in the catalogue gets no suggestions. Ties go to
-// the listed names in selection-list order, then the aliases in table order.
+// out, so a text like nothing in the catalogue gets no suggestions. Ties go
+// first to the candidates that hold the whole typed text (丁烷 suggests 异丁烷
+// before 乙烷), then to the listed names in selection-list order, then the
+// aliases in table order.
 // Nearest first, no duplicates; empty for a blank text.
 std::vector<std::string_view> suggestGasNames(std::string_view text, std::size_t count = 3);
 
