@@ -63,6 +63,13 @@ void labelForScreenReaders(QWidget* box) {
     caption->hide();
 }
 
+// The most a box holds. Every name and number a person types is far shorter;
+// a paste of thousands of characters would otherwise be laid out whole on
+// each repaint (32767, Qt's default, took 30 s a paste of emoji with a colour
+// emoji font installed). Above the 309 digits of the largest double, so that
+// an integer too large for a double is still too large when cut.
+constexpr int kEntryMaxLength = 400;
+
 // An editable box that keeps exactly what is typed: Qt's default completer
 // completes inline (a typed "N" would become "n-丁烷"), and Enter would add
 // the typed text to the list.
@@ -77,6 +84,7 @@ QComboBox* createComboBox(QWidget* form, const QRect& geometry, const QStringLis
     box->setFocusPolicy(Qt::StrongFocus);
     box->installEventFilter(new FocusedWheelOnly(box));
     box->lineEdit()->setCursor(Qt::ArrowCursor);
+    box->lineEdit()->setMaxLength(kEntryMaxLength);
     box->setAttribute(Qt::WA_NoMousePropagation);
     return box;
 }
@@ -190,6 +198,7 @@ void Form1::createEntryBoxes() {
     Text1->setFont(songFont(kEntryPointSize));
     Text1->setFocusPolicy(Qt::StrongFocus);
     Text1->setCursor(Qt::ArrowCursor);
+    Text1->setMaxLength(kEntryMaxLength);
     Text1->setAttribute(Qt::WA_NoMousePropagation);
 
     Combo2 = createComboBox(this, {232, 152, 73, 20}, volumeList());
