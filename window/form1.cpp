@@ -65,8 +65,8 @@ void labelForScreenReaders(QWidget* box) {
 
 // The most a box holds. Every name and number a person types is far shorter;
 // a paste of thousands of characters would otherwise be laid out whole on
-// each repaint (32767, Qt's default, took 30 s a paste of emoji with a colour
-// emoji font installed). Above the 309 digits of the largest double, so that
+// each repaint (with a colour emoji font, Qt's default of 32767 code units of
+// pasted emoji took 30 s). Above the 309 digits of the largest double, so that
 // an integer too large for a double is still too large when cut.
 constexpr int kEntryMaxLength = 400;
 

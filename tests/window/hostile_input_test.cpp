@@ -148,8 +148,9 @@ class HostileInputTest : public Form1Fixture {
         calculate(*form, "丙烷", "60", "47");
         QCOMPARE(displayText("Label27"), QString("19.35"));
         enter(box, hostile, route);
-        // The box keeps the start of the text, a few hundred characters: laying out
-        // Qt's default of 32767 emoji took half a minute a repaint.
+        // The box keeps the start of the text, a few hundred characters: with a
+        // colour emoji font, Qt's default of 32767 code units of emoji took half
+        // a minute to lay out.
         const QLineEdit* line = lineEditOf(box);
         QVERIFY(line->maxLength() < kPastedCharacters / 100);
         QCOMPARE(line->text(), hostile.left(line->maxLength()));
