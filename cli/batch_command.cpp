@@ -1,6 +1,8 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "cli/batch_line.hpp"
@@ -14,6 +16,12 @@
 
 namespace gasfill::cli {
 namespace {
+
+struct BatchOptions {
+    std::optional<std::string> file;  // standard input when absent or "-"
+    std::optional<std::string> tare;  // for the lines that give none
+    bool csv = false, json = false;   // CSV unless JSON is asked for
+};
 
 constexpr CsvLayout kBatchLayout{true, true};
 
@@ -56,7 +64,7 @@ class PendingOutput {
 // memory stays flat however long the input is. Returns whether every filling
 // line gave a result.
 bool processLines(std::istream& in, const BatchOptions& options) {
-    const bool json = options.format == OutputFormat::json;
+    const bool json = options.json;
     PendingOutput output;
     ResultJsonWriter jsonWriter(output.text());
     if (!json) {
@@ -99,8 +107,6 @@ bool processLines(std::istream& in, const BatchOptions& options) {
     return allOk;
 }
 
-}  // namespace
-
 int runBatch(const BatchOptions& options) {
     if (options.tare && !readTare(*options.tare)) {
         reportError("tare " + quoteArgument(*options.tare) + " is not a mass of kg at or above 0");
@@ -119,6 +125,24 @@ int runBatch(const BatchOptions& options) {
         allOk = processLines(file, options);
     }
     return allOk ? kExitOk : kExitInputError;
+}
+
+}  // namespace
+
+Command setupBatchCommand(CLI::App& app) {
+    const auto options = std::make_shared<BatchOptions>();
+    CLI::App* command = app.add_subcommand(
+        "batch",
+        "one filling a line from FILE or standard input (gas, temperature, volume and an "
+        "optional tare, separated by tabs or commas; a header line, blank lines and "
+        "#-comments are skipped), one result a line");
+    command->add_option("FILE", options->file, "the input; standard input when absent or -");
+    command->add_option("--tare", options->tare, "the tare in kg of the lines that give none")
+        ->type_name("KG");
+    CLI::Option* csv =
+        command->add_flag("--csv", options->csv, "CSV with a header row (the default)");
+    command->add_flag("--json", options->json, "JSON lines")->excludes(csv);
+    return {command, [options] { return runBatch(*options); }};
 }
 
 }  // namespace gasfill::cli

@@ -1,3 +1,5 @@
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "cli/commands.hpp"
@@ -8,6 +10,12 @@
 
 namespace gasfill::cli {
 namespace {
+
+struct CalcOptions {
+    std::string gas, temperature, volume;
+    std::optional<std::string> tare;
+    bool json = false;
+};
 
 std::string labelled(std::string_view label, std::string_view value) {
     return padRight(label, 18) + std::string(value) + "\n";
@@ -39,8 +47,6 @@ std::string resultText(const FillingResult& result) {
     return text;
 }
 
-}  // namespace
-
 int runCalc(const CalcOptions& options) {
     std::optional<std::string_view> tare;
     if (options.tare) tare = *options.tare;
@@ -58,8 +64,24 @@ int runCalc(const CalcOptions& options) {
     return kExitInputError;
 }
 
-void reportError(std::string_view message) {
-    writeStandardError("gasfill-cli: " + std::string(message) + "\n");
+}  // namespace
+
+Command setupCalcCommand(CLI::App& app) {
+    const auto options = std::make_shared<CalcOptions>();
+    CLI::App* command = app.add_subcommand(
+        "calc",
+        "range, density, filling coefficient and permitted filling mass of GAS at "
+        "TEMPERATURE in a vessel of VOLUME litres");
+    command->add_option("GAS", options->gas, "the gas")->required();
+    command
+        ->add_option("TEMPERATURE", options->temperature,
+                     "°C, the highest temperature the filled vessel can reach (60 for "
+                     "low-pressure liquefied gases in China)")
+        ->required();
+    command->add_option("VOLUME", options->volume, std::string(kVolumeHelp))->required();
+    command->add_option("--tare", options->tare, std::string(kTareHelp))->type_name("KG");
+    command->add_flag("--json", options->json, "one line of JSON");
+    return {command, [options] { return runCalc(*options); }};
 }
 
 }  // namespace gasfill::cli

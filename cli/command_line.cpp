@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "calculation/number_text.hpp"
@@ -12,9 +13,6 @@
 namespace gasfill::cli {
 namespace {
 
-constexpr std::string_view kVolumeHelp = "the vessel's water volume in litres";
-constexpr std::string_view kTareHelp =
-    "the empty cylinder's mass in kg: adds the gross mass to stop at on the scale";
 constexpr std::string_view kFooter =
     "GAS is the listed name, the English name as 'list' prints it, the CAS number, a\n"
     "refrigerant number (R22) or a common synonym (液氨). Put -- before arguments that\n"
@@ -72,10 +70,6 @@ class NegativeNumbers {
     std::vector<std::string> standIns_, originals_;
 };
 
-OutputFormat formatOf(bool csv, bool json) {
-    return json ? OutputFormat::json : csv ? OutputFormat::csv : OutputFormat::text;
-}
-
 }  // namespace
 
 int runCommandLine(std::vector<std::string> arguments) {
@@ -92,71 +86,20 @@ int runCommandLine(std::vector<std::string> arguments) {
     app.allow_windows_style_options(false);
     app.footer(std::string(kFooter));
 
-    CalcOptions calc;
-    CLI::App* calcCommand = app.add_subcommand(
-        "calc",
-        "range, density, filling coefficient and permitted filling mass of GAS at "
-        "TEMPERATURE in a vessel of VOLUME litres");
-    calcCommand->add_option("GAS", calc.gas, "the gas")->required();
-    calcCommand
-        ->add_option("TEMPERATURE", calc.temperature,
-                     "°C, the highest temperature the filled vessel can reach (60 for "
-                     "low-pressure liquefied gases in China)")
-        ->required();
-    calcCommand->add_option("VOLUME", calc.volume, std::string(kVolumeHelp))->required();
-    std::string calcTare;
-    CLI::Option* calcTareOption =
-        calcCommand->add_option("--tare", calcTare, std::string(kTareHelp))->type_name("KG");
-    calcCommand->add_flag("--json", calc.json, "one line of JSON");
-
-    app.add_subcommand("list",
-                       "the gases in the order of the gas box, with range, CAS number and "
-                       "English name");
-
-    TableOptions table;
-    CLI::App* tableCommand =
-        app.add_subcommand("table",
-                           "a filling table for one vessel over a series of highest service "
-                           "temperatures, by default -40 to 60 °C in steps of 5");
-    tableCommand->add_option("GAS", table.gas, "the gas")->required();
-    tableCommand->add_option("--volume", table.volume, std::string(kVolumeHelp))
-        ->required()
-        ->type_name("L");
-    std::string tableTare, from, to, step;
-    CLI::Option* tableTareOption =
-        tableCommand->add_option("--tare", tableTare, std::string(kTareHelp))->type_name("KG");
-    CLI::Option* fromOption =
-        tableCommand->add_option("--from", from, "first temperature, °C (-40)")->type_name("T1");
-    CLI::Option* toOption =
-        tableCommand->add_option("--to", to, "last temperature, °C (60)")->type_name("T2");
-    CLI::Option* stepOption =
-        tableCommand->add_option("--step", step, "step, °C (5)")->type_name("S");
-    bool tableCsv = false, tableJson = false;
-    CLI::Option* tableCsvOption =
-        tableCommand->add_flag("--csv", tableCsv, "CSV with a header row");
-    tableCommand->add_flag("--json", tableJson, "one line of JSON a row")->excludes(tableCsvOption);
-
-    BatchOptions batch;
-    CLI::App* batchCommand = app.add_subcommand(
-        "batch",
-        "one filling a line from FILE or standard input (gas, temperature, volume and an "
-        "optional tare, separated by tabs or commas; a header line, blank lines and "
-        "#-comments are skipped), one result a line");
-    std::string batchFile;
-    CLI::Option* fileOption =
-        batchCommand->add_option("FILE", batchFile, "the input; standard input when absent or -");
-    std::string batchTare;
-    CLI::Option* batchTareOption =
-        batchCommand->add_option("--tare", batchTare, "the tare in kg of the lines that give none")
-            ->type_name("KG");
-    bool batchCsv = false, batchJson = false;
-    CLI::Option* batchCsvOption =
-        batchCommand->add_flag("--csv", batchCsv, "CSV with a header row (the default)");
-    batchCommand->add_flag("--json", batchJson, "JSON lines")->excludes(batchCsvOption);
-
-    for (CLI::App* command : app.get_subcommands({})) command->allow_extras();
+    const std::array commands{setupCalcCommand(app), setupListCommand(app), setupTableCommand(app),
+                              setupBatchCommand(app)};
 
     const NegativeNumbers negativeNumbers(arguments);
+    for (const Command& command : commands) {
+        command.app->allow_extras();
+        // Every value, of the options and arguments alike, is put back as the user typed it.
+        for (CLI::Option* option : command.app->get_options())
+            if (option->get_type_size() > 0)
+                option->transform([&negativeNumbers](std::string value) {
+                    negativeNumbers.restore(value);
+                    return value;
+                });
+    }
     std::reverse(arguments.begin(), arguments.end());
     try {
         app.parse(arguments);
@@ -172,11 +115,6 @@ int runCommandLine(std::vector<std::string> arguments) {
         const auto parsed = app.get_subcommands();
         return usageError(parsed.empty() ? app : *parsed.front(), escapeForTerminal(error.what()));
     }
-
-    for (std::string* value :
-         {&calc.gas, &calc.temperature, &calc.volume, &calcTare, &table.gas, &table.volume,
-          &tableTare, &from, &to, &step, &batchFile, &batchTare})
-        negativeNumbers.restore(*value);
 
     const auto unplaced = [&](const CLI::App& command) {
         auto word = firstUnplaced(command);
@@ -194,25 +132,13 @@ int runCommandLine(std::vector<std::string> arguments) {
     if (const auto word = unplaced(command)) return usageError(command, unexpected(*word));
     if (const auto word = unplaced(app)) return usageError(command, unexpected(*word));
 
-    if (&command == calcCommand) {
-        if (calcTareOption->count() > 0) calc.tare = calcTare;
-        return runCalc(calc);
-    }
-    if (&command == tableCommand) {
-        if (tableTareOption->count() > 0) table.tare = tableTare;
-        if (fromOption->count() > 0) table.from = from;
-        if (toOption->count() > 0) table.to = to;
-        if (stepOption->count() > 0) table.step = step;
-        table.format = formatOf(tableCsv, tableJson);
-        return runTable(table);
-    }
-    if (&command == batchCommand) {
-        if (fileOption->count() > 0) batch.file = batchFile;
-        if (batchTareOption->count() > 0) batch.tare = batchTare;
-        batch.format = batchJson ? OutputFormat::json : OutputFormat::csv;
-        return runBatch(batch);
-    }
-    return runList();
+    for (const Command& known : commands)
+        if (known.app == &command) return known.run();
+    return kExitUsageError;
+}
+
+void reportError(std::string_view message) {
+    writeStandardError("gasfill-cli: " + std::string(message) + "\n");
 }
 
 }  // namespace gasfill::cli

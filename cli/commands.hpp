@@ -1,8 +1,10 @@
-// The gasfill-cli commands, each run with its options already parsed.
+// The gasfill-cli commands. Each declares its options, arguments and help on
+// the command line and returns how to run it once they are parsed.
 #pragma once
 
-#include <optional>
-#include <string>
+#include <CLI/CLI.hpp>
+#include <functional>
+#include <string_view>
 
 namespace gasfill::cli {
 
@@ -10,30 +12,21 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitInputError = 1;  // unknown gas, bad number, no liquid, a failed line
 inline constexpr int kExitUsageError = 2;  // unknown command or option, missing argument
 
-enum class OutputFormat { text, csv, json };
+// Help shared by the commands that take the same quantity.
+inline constexpr std::string_view kVolumeHelp = "the vessel's water volume in litres";
+inline constexpr std::string_view kTareHelp =
+    "the empty cylinder's mass in kg: adds the gross mass to stop at on the scale";
 
-struct CalcOptions {
-    std::string gas, temperature, volume;
-    std::optional<std::string> tare;
-    bool json = false;
+// A subcommand added to the command line, and what runs it: the exit status.
+struct Command {
+    CLI::App* app = nullptr;
+    std::function<int()> run;
 };
 
-struct TableOptions {
-    std::string gas, volume;
-    std::optional<std::string> tare, from, to, step;
-    OutputFormat format = OutputFormat::text;
-};
-
-struct BatchOptions {
-    std::optional<std::string> file;  // standard input when absent or "-"
-    std::optional<std::string> tare;  // for the lines that give none
-    OutputFormat format = OutputFormat::csv;
-};
-
-int runCalc(const CalcOptions& options);
-int runList();
-int runTable(const TableOptions& options);
-int runBatch(const BatchOptions& options);
+Command setupCalcCommand(CLI::App& app);
+Command setupListCommand(CLI::App& app);
+Command setupTableCommand(CLI::App& app);
+Command setupBatchCommand(CLI::App& app);
 
 // "gasfill-cli: `message`" and a line break, on standard error.
 void reportError(std::string_view message);

@@ -6,6 +6,8 @@
 
 namespace gasfill::cli {
 
+namespace {
+
 int runList() {
     std::string text = "position\tname\trangeLow\trangeHigh\tcas\tname_en\n";
     int position = 1;
@@ -17,6 +19,14 @@ int runList() {
     }
     writeStandardOutput(text);
     return kExitOk;
+}
+
+}  // namespace
+
+Command setupListCommand(CLI::App& app) {
+    CLI::App* command = app.add_subcommand(
+        "list", "the gases in the order of the gas box, with range, CAS number and English name");
+    return {command, runList};
 }
 
 }  // namespace gasfill::cli

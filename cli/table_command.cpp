@@ -1,4 +1,6 @@
 #include <array>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "calculation/number_text.hpp"
@@ -12,6 +14,18 @@
 
 namespace gasfill::cli {
 namespace {
+
+enum class TableFormat { text, csv, json };
+
+struct TableOptions {
+    std::string gas, volume;
+    std::optional<std::string> tare, from, to, step;
+    bool csv = false, json = false;
+
+    TableFormat format() const {
+        return json ? TableFormat::json : csv ? TableFormat::csv : TableFormat::text;
+    }
+};
 
 // The highest service temperature of the Chinese rule for low-pressure
 // liquefied gases: the row to fill by.
@@ -66,8 +80,6 @@ std::string textTable(const TableOptions& options, const std::vector<FillingResu
     return text;
 }
 
-}  // namespace
-
 int runTable(const TableOptions& options) {
     std::optional<std::string_view> tare;
     if (options.tare) {
@@ -114,11 +126,11 @@ int runTable(const TableOptions& options) {
     for (const std::string& temperature : *temperatures)
         rows.push_back(computeFilling({options.gas, temperature, options.volume, tare}));
 
-    switch (options.format) {
-        case OutputFormat::text:
+    switch (options.format()) {
+        case TableFormat::text:
             writeStandardOutput(textTable(options, rows));
             break;
-        case OutputFormat::csv: {
+        case TableFormat::csv: {
             const CsvLayout layout{false, tare.has_value()};
             std::string text = resultCsvHeader(layout);
             for (const FillingResult& row : rows)
@@ -126,7 +138,7 @@ int runTable(const TableOptions& options) {
             writeStandardOutput(text);
             break;
         }
-        case OutputFormat::json: {
+        case TableFormat::json: {
             std::string text;
             ResultJsonWriter writer(text);
             for (const FillingResult& row : rows) writer.write(row, std::nullopt, ruleNote(row));
@@ -135,6 +147,27 @@ int runTable(const TableOptions& options) {
         }
     }
     return kExitOk;
+}
+
+}  // namespace
+
+Command setupTableCommand(CLI::App& app) {
+    const auto options = std::make_shared<TableOptions>();
+    CLI::App* command =
+        app.add_subcommand("table",
+                           "a filling table for one vessel over a series of highest service "
+                           "temperatures, by default -40 to 60 °C in steps of 5");
+    command->add_option("GAS", options->gas, "the gas")->required();
+    command->add_option("--volume", options->volume, std::string(kVolumeHelp))
+        ->required()
+        ->type_name("L");
+    command->add_option("--tare", options->tare, std::string(kTareHelp))->type_name("KG");
+    command->add_option("--from", options->from, "first temperature, °C (-40)")->type_name("T1");
+    command->add_option("--to", options->to, "last temperature, °C (60)")->type_name("T2");
+    command->add_option("--step", options->step, "step, °C (5)")->type_name("S");
+    CLI::Option* csv = command->add_flag("--csv", options->csv, "CSV with a header row");
+    command->add_flag("--json", options->json, "one line of JSON a row")->excludes(csv);
+    return {command, [options] { return runTable(*options); }};
 }
 
 }  // namespace gasfill::cli
