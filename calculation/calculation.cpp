@@ -67,22 +67,4 @@ CalculationOutcome calculateForGas(std::string_view gasText, std::string_view te
     return runCalculation(gasText, refreshRange(gasText).low, temperatureText, volumeText);
 }
 
-std::string_view statusName(CalculationStatus status) noexcept {
-    switch (status) {
-        case CalculationStatus::ok:
-            return "ok";
-        case CalculationStatus::clear:
-            return "clear";
-        case CalculationStatus::unknownGas:
-            return "unknownGas";
-        case CalculationStatus::badTemperature:
-            return "badTemperature";
-        case CalculationStatus::supercritical:
-            return "supercritical";
-        case CalculationStatus::badVolume:
-            return "badVolume";
-    }
-    return "unknown";
-}
-
 }  // namespace gasfill

@@ -71,7 +71,4 @@ CalculationOutcome describeFilling(const FillingValues& values) noexcept;
 CalculationOutcome calculateForGas(std::string_view gasText, std::string_view temperatureText,
                                    std::string_view volumeText) noexcept;
 
-// "ok", "clear", "unknownGas", "badTemperature", "supercritical", "badVolume".
-std::string_view statusName(CalculationStatus status) noexcept;
-
 }  // namespace gasfill

@@ -23,18 +23,6 @@ GasClass gasClassAt(const GasRecord& record, double temperatureC) {
     return classAboveCritical(record);
 }
 
-std::string_view gasClassName(GasClass gasClass) {
-    switch (gasClass) {
-        case GasClass::liquid:
-            return "liquid";
-        case GasClass::highPressureLiquefied:
-            return "highPressureLiquefied";
-        case GasClass::permanent:
-            return "permanent";
-    }
-    return "unknown";
-}
-
 std::string formatFillingCoefficient(double density) {
     return formatFixed(fillingMass(density, 1), 3);
 }

@@ -22,9 +22,6 @@ inline constexpr double kPermanentGasBelowC = -50;
 
 GasClass gasClassAt(const GasRecord& record, double temperatureC);
 
-// "liquid", "highPressureLiquefied", "permanent".
-std::string_view gasClassName(GasClass gasClass);
-
 // The permitted mass per litre of water volume in kg/L, "0.000".
 std::string formatFillingCoefficient(double density);
 

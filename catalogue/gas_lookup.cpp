@@ -162,22 +162,6 @@ std::optional<GasMatch> lookupGas(std::string_view text) {
     return std::nullopt;
 }
 
-std::string_view matchKindName(GasMatchKind kind) {
-    switch (kind) {
-        case GasMatchKind::listedName:
-            return "listedName";
-        case GasMatchKind::englishName:
-            return "englishName";
-        case GasMatchKind::casNumber:
-            return "casNumber";
-        case GasMatchKind::refrigerantNumber:
-            return "refrigerantNumber";
-        case GasMatchKind::alias:
-            return "alias";
-    }
-    return {};
-}
-
 std::vector<std::string_view> suggestGasNames(std::string_view text, std::size_t count) {
     const std::u32string typed = foldedCodePoints(trimBlanks(text, kNameBlanks));
     if (typed.empty() || count == 0) return {};

@@ -34,9 +34,6 @@ struct GasMatch {
 // table's checks and the English parts' uniqueness rule see to that.
 std::optional<GasMatch> lookupGas(std::string_view text);
 
-// "listedName", "englishName", "casNumber", "refrigerantNumber", "alias" (for JSON output).
-std::string_view matchKindName(GasMatchKind kind);
-
 // Up to `count` listed names or aliases nearest to `text`, for "did you mean"
 // after a miss. Nearness is the edit distance over code points, ASCII case and
 // the comma's width folded; English names count too and suggest their listed

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calculation/number_text.hpp"
+#include "cli/json_names.hpp"
 #include "cli/terminal_text.hpp"
 
 namespace gasfill::cli {

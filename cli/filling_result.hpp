@@ -30,7 +30,7 @@ struct FillingResult {
 
     const GasRecord* record() const { return match ? match->record : nullptr; }
     bool ok() const { return outcome.status == CalculationStatus::ok && !badTare; }
-    // The calculate command's status name, or "badTare" when only the tare is wrong.
+    // The status's JSON name, or "badTare" when only the tare is wrong.
     std::string_view status() const;
     // Why the result is not ok, quoting the input at fault; empty when it is.
     std::string problem() const;

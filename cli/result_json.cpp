@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "calculation/number_text.hpp"
+#include "cli/json_names.hpp"
 #include "cli/result_csv.hpp"
 
 namespace gasfill::cli {
@@ -11,191 +12,171 @@ namespace {
 
 using nlohmann::ordered_json;
 
-const JsonKey kLine{"line"}, kGas{"gas"}, kRangeLow{"rangeLow"}, kRangeHigh{"rangeHigh"},
-    kStatus{"status"}, kDensity{"density"}, kMass{"mass"}, kCoefficient{"coefficient"},
-    kGross{"gross"}, kInput{"input"}, kTemperature{"temperature"}, kVolume{"volume"}, kTare{"tare"},
-    kMatchedGas{"matchedGas"}, kMatchKind{"matchKind"}, kNameEn{"name_en"}, kCas{"cas"},
-    kCriticalTemp{"criticalTemp"}, kGasClass{"gasClass"}, kValues{"values"}, kUnits{"units"},
-    kProblem{"problem"}, kSuggestions{"suggestions"}, kNote{"note"}, kText{"text"};
+// The members of an object, set in order: the first object of a shape gets
+// its keys added, and every later one has its values found by position
+// rather than by key.
+class Members {
+  public:
+    explicit Members(ordered_json& json) : json_(json) {
+        if (!json_.is_object()) json_ = ordered_json::object();
+    }
+
+    ordered_json& operator[](const char* key) {
+        auto& members = json_.get_ref<ordered_json::object_t&>();
+        const std::size_t index = next_++;
+        if (index < members.size()) return (members.begin() + index)->second;
+        return json_[key];
+    }
+
+  private:
+    ordered_json& json_;
+    std::size_t next_ = 0;
+};
+
+void setText(ordered_json& value, std::string_view text) {
+    if (value.is_string())
+        value.get_ref<std::string&>().assign(text);
+    else
+        value = text;
+}
+
+void setTextOrNull(ordered_json& value, std::string_view text) {
+    if (text.empty())
+        value = nullptr;
+    else
+        setText(value, text);
+}
+
+void setNumberOrNull(ordered_json& value, std::optional<double> number) {
+    if (number)
+        value = *number;
+    else
+        value = nullptr;
+}
 
 // A shown number as a JSON number, or null when the text shows none. The
 // texts shown are plain ASCII decimals, so from_chars reads them exactly.
-void numberOrNull(JsonWriter& writer, std::string_view text) {
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+void setNumberOrNull(ordered_json& value, std::string_view text) {
+    double number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        return writer.null();
-    writer.number(value);
+        value = nullptr;
+    else
+        value = number;
 }
 
-void numberOrNull(JsonWriter& writer, std::optional<double> value) {
-    value ? writer.number(*value) : writer.null();
-}
-
-void textOrNull(JsonWriter& writer, std::string_view text) {
-    text.empty() ? writer.null() : writer.string(text);
-}
-
-// The same for every result: written once.
-const JsonText& unitsJson(bool withTare) {
+const ordered_json& unitsJson(bool withTare) {
     static const ordered_json without = {{"temperature", "°C"},   {"volume", "L"},
                                          {"density", "g/mL"},     {"mass", "kg"},
                                          {"coefficient", "kg/L"}, {"criticalTemp", "°C"}};
-    static const JsonText withoutText{without};
-    static const JsonText withText{[] {
+    static const ordered_json with = [] {
         ordered_json units = without;
         units["tare"] = "kg";
         units["gross"] = "kg";
         return units;
-    }()};
-    return withTare ? withText : withoutText;
+    }();
+    return withTare ? with : without;
 }
 
-void writeInput(JsonWriter& writer, const FillingInput& input) {
-    writer.beginObject();
-    writer.key(kGas);
-    writer.string(input.gas);
-    writer.key(kTemperature);
-    writer.string(input.temperature);
-    writer.key(kVolume);
-    writer.string(input.volume);
-    if (input.tare) {
-        writer.key(kTare);
-        writer.string(*input.tare);
-    }
-    writer.endObject();
+void setInput(ordered_json& json, const FillingInput& input) {
+    Members member(json);
+    setText(member["gas"], input.gas);
+    setText(member["temperature"], input.temperature);
+    setText(member["volume"], input.volume);
+    if (input.tare) setText(member["tare"], *input.tare);
 }
 
-void writeValues(JsonWriter& writer, const FillingResult& result) {
-    writer.beginObject();
-    writer.key(kDensity);
-    numberOrNull(writer, result.outcome.densityText);
-    writer.key(kMass);
-    numberOrNull(writer, result.outcome.massText);
-    writer.key(kCoefficient);
-    numberOrNull(writer, result.figures.coefficientText);
+void setValues(ordered_json& json, const FillingResult& result) {
+    Members member(json);
+    setNumberOrNull(member["density"], result.outcome.densityText);
+    setNumberOrNull(member["mass"], result.outcome.massText);
+    setNumberOrNull(member["coefficient"], result.figures.coefficientText);
     if (result.input.tare) {
-        writer.key(kTare);
-        numberOrNull(writer, result.badTare ? std::nullopt : readTare(*result.input.tare));
-        writer.key(kGross);
-        numberOrNull(writer, result.figures.grossText);
+        setNumberOrNull(member["tare"],
+                        result.badTare ? std::nullopt : readTare(*result.input.tare));
+        setNumberOrNull(member["gross"], result.figures.grossText);
     }
-    writer.endObject();
 }
+
+std::size_t shapeOf(const ResultLine& line) {
+    const FillingResult& result = line.result;
+    return (line.line ? 1U : 0U) | (result.input.tare ? 2U : 0U) | (result.ok() ? 0U : 4U) |
+           (result.match ? 0U : 8U) | (line.note.empty() ? 0U : 16U);
+}
+
+constexpr std::size_t kBadLineShape = 32;
 
 }  // namespace
 
-const ResultJsonWriter::RowMembers& ResultJsonWriter::rowMembers(const GasRecord& record) {
-    RowMembers& row = rows_[static_cast<std::size_t>(&record - gasCatalogue().data())];
-    if (!row.range.empty()) return row;
-    JsonWriter range(row.range);
-    range.key(kRangeLow);
-    range.string(record.rangeLow);
-    range.key(kRangeHigh);
-    range.string(record.rangeHigh);
-    JsonWriter matchedGas(row.matchedGas);
-    matchedGas.key(kMatchedGas);
-    matchedGas.string(record.name);
-    JsonWriter facts(row.facts);
-    facts.key(kNameEn);
-    textOrNull(facts, record.englishName);
-    facts.key(kCas);
-    textOrNull(facts, record.cas);
-    facts.key(kCriticalTemp);
-    numberOrNull(facts, readNumber(record.rangeHigh));
-    return row;
+void to_json(ordered_json& json, const ResultLine& line) {
+    Members member(json);
+    const FillingResult& result = line.result;
+    const GasRecord* record = result.record();
+    if (line.line) member["line"] = static_cast<std::uint64_t>(*line.line);
+    setText(member["gas"], result.input.gas);
+    setText(member["rangeLow"], record ? record->rangeLow : std::string_view());
+    setText(member["rangeHigh"], record ? record->rangeHigh : std::string_view());
+    setText(member["status"], result.status());
+    setText(member["density"], result.outcome.densityText);
+    setText(member["mass"], result.outcome.massText);
+    setText(member["coefficient"], result.figures.coefficientText);
+    if (result.input.tare) setText(member["gross"], result.figures.grossText);
+    setInput(member["input"], result.input);
+
+    setTextOrNull(member["matchedGas"], record ? record->name : std::string_view());
+    ordered_json& matchKind = member["matchKind"];
+    if (result.match)
+        matchKind = result.match->kind;
+    else
+        matchKind = nullptr;
+    setTextOrNull(member["name_en"], record ? record->englishName : std::string_view());
+    setTextOrNull(member["cas"], record ? record->cas : std::string_view());
+    setNumberOrNull(member["criticalTemp"], record ? readNumber(record->rangeHigh) : std::nullopt);
+    ordered_json& gasClass = member["gasClass"];
+    if (result.figures.gasClass)
+        gasClass = *result.figures.gasClass;
+    else
+        gasClass = nullptr;
+    setValues(member["values"], result);
+    ordered_json& units = member["units"];
+    if (units.is_null()) units = unitsJson(result.input.tare.has_value());
+
+    if (!result.ok()) setText(member["problem"], result.problem());
+    if (!result.match) {
+        ordered_json& suggestions = member["suggestions"];
+        suggestions = ordered_json::array();
+        for (const std::string_view name : result.suggestions) suggestions.push_back(name);
+    }
+    if (!line.note.empty()) setText(member["note"], line.note);
+}
+
+void to_json(ordered_json& json, const BadLine& line) {
+    Members member(json);
+    member["line"] = static_cast<std::uint64_t>(line.line);
+    setText(member["status"], kBadLineStatus);
+    setText(member["problem"], line.problem);
+    setText(member["text"], line.text);
 }
 
 void ResultJsonWriter::write(const FillingResult& result, std::optional<std::size_t> line,
                              std::string_view note) {
-    JsonWriter& writer = writer_;
-    const GasRecord* record = result.record();
-    const RowMembers* row = record ? &rowMembers(*record) : nullptr;
-    writer.beginObject();
-    if (line) {
-        writer.key(kLine);
-        writer.number(static_cast<std::uint64_t>(*line));
-    }
-    writer.key(kGas);
-    writer.string(result.input.gas);
-    if (row) {
-        writer.members(row->range);
-    } else {
-        writer.key(kRangeLow);
-        writer.string({});
-        writer.key(kRangeHigh);
-        writer.string({});
-    }
-    writer.key(kStatus);
-    writer.string(result.status());
-    writer.key(kDensity);
-    writer.string(result.outcome.densityText);
-    writer.key(kMass);
-    writer.string(result.outcome.massText);
-    writer.key(kCoefficient);
-    writer.string(result.figures.coefficientText);
-    if (result.input.tare) {
-        writer.key(kGross);
-        writer.string(result.figures.grossText);
-    }
-    writer.key(kInput);
-    writeInput(writer, result.input);
-
-    if (row) {
-        writer.members(row->matchedGas);
-    } else {
-        writer.key(kMatchedGas);
-        writer.null();
-    }
-    writer.key(kMatchKind);
-    result.match ? writer.string(matchKindName(result.match->kind)) : writer.null();
-    if (row) {
-        writer.members(row->facts);
-    } else {
-        for (const JsonKey* key : {&kNameEn, &kCas, &kCriticalTemp}) {
-            writer.key(*key);
-            writer.null();
-        }
-    }
-    writer.key(kGasClass);
-    result.figures.gasClass ? writer.string(gasClassName(*result.figures.gasClass)) : writer.null();
-    writer.key(kValues);
-    writeValues(writer, result);
-    writer.key(kUnits);
-    writer.value(unitsJson(result.input.tare.has_value()));
-
-    if (!result.ok()) {
-        writer.key(kProblem);
-        writer.string(result.problem());
-    }
-    if (!result.match) {
-        ordered_json suggestions = ordered_json::array();
-        for (const std::string_view name : result.suggestions)
-            suggestions.push_back(std::string(name));
-        writer.key(kSuggestions);
-        writer.value(suggestions);
-    }
-    if (!note.empty()) {
-        writer.key(kNote);
-        writer.string(note);
-    }
-    writer.endObject();
-    writer.lineBreak();
+    const ResultLine resultLine{result, line, note};
+    ordered_json& json = lines_[shapeOf(resultLine)];
+    to_json(json, resultLine);
+    append(json);
 }
 
 void ResultJsonWriter::writeBadLine(std::size_t line, std::string_view text,
                                     std::string_view problem) {
-    writer_.beginObject();
-    writer_.key(kLine);
-    writer_.number(static_cast<std::uint64_t>(line));
-    writer_.key(kStatus);
-    writer_.string(kBadLineStatus);
-    writer_.key(kProblem);
-    writer_.string(problem);
-    writer_.key(kText);
-    writer_.string(text);
-    writer_.endObject();
-    writer_.lineBreak();
+    ordered_json& json = lines_[kBadLineShape];
+    to_json(json, BadLine{line, text, problem});
+    append(json);
+}
+
+void ResultJsonWriter::append(const ordered_json& json) {
+    // Bytes that are not UTF-8 become U+FFFD; the rest is written as it is.
+    out_ += json.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+    out_ += '\n';
 }
 
 }  // namespace gasfill::cli

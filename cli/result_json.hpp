@@ -3,47 +3,57 @@
 
 #include <array>
 #include <cstddef>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "catalogue/gas_catalogue.hpp"
 #include "cli/filling_result.hpp"
-#include "cli/json_writer.hpp"
 
 namespace gasfill::cli {
 
+// The object of a result. Keys in a fixed order: first those scripts have
+// always read ("gas" as typed, "rangeLow", "rangeHigh", "status",
+// "density", "mass", all texts as the window shows them), then the input,
+// the matched gas, the station figures, the numbers as JSON numbers and
+// their units, and last the problem, the suggestions and `note` where there
+// are any. With `line`, the input line number comes first, under "line".
+struct ResultLine {
+    const FillingResult& result;
+    std::optional<std::size_t> line;
+    std::string_view note;
+};
+
+// A line that could not be read as a filling: its number, the status
+// `badLine`, why, and its text.
+struct BadLine {
+    std::size_t line;
+    std::string_view text;
+    std::string_view problem;
+};
+
+// Both write into an object that holds the keys of a line of the same
+// shape, or none: the values change in place and the keys stay.
+void to_json(nlohmann::ordered_json& json, const ResultLine& line);
+void to_json(nlohmann::ordered_json& json, const BadLine& line);
+
+// Appends lines of JSON to a text, reusing one object for each shape of
+// line so that a long batch builds no object and no key a line.
 class ResultJsonWriter {
   public:
     // Appends to `out`, which must outlive the writer.
-    explicit ResultJsonWriter(std::string& out) : writer_(out) {}
+    explicit ResultJsonWriter(std::string& out) : out_(out) {}
 
-    // The object of `result` and a line break. Keys in a fixed order: first
-    // those scripts have always read ("gas" as typed, "rangeLow",
-    // "rangeHigh", "status", "density", "mass", all texts as the window shows
-    // them), then the input, the matched gas, the station figures, the
-    // numbers as JSON numbers and their units, and last the problem, the
-    // suggestions and `note` where there are any. With `line`, the input line
-    // number comes first, under "line".
     void write(const FillingResult& result, std::optional<std::size_t> line = std::nullopt,
                std::string_view note = {});
-
-    // A line that could not be read as a filling: its number, the status
-    // `badLine`, why, and its text.
     void writeBadLine(std::size_t line, std::string_view text, std::string_view problem);
 
   private:
-    // What every result of a catalogue row says of the row, written the
-    // first time a result names it.
-    struct RowMembers {
-        std::string range;       // rangeLow, rangeHigh
-        std::string matchedGas;  // matchedGas
-        std::string facts;       // name_en, cas, criticalTemp
-    };
-    const RowMembers& rowMembers(const GasRecord& record);
+    void append(const nlohmann::ordered_json& json);
 
-    JsonWriter writer_;
-    std::array<RowMembers, kGasCount> rows_;
+    std::string& out_;
+    // By shape: line number, tare, problem, suggestions, note; and the bad line.
+    std::array<nlohmann::ordered_json, 33> lines_;
 };
 
 }  // namespace gasfill::cli

@@ -67,7 +67,7 @@ TEST(RunCalculation, StatusesAndTheirTexts) {
         SCOPED_TRACE(c.what);
         const CalculationOutcome outcome =
             runCalculation(c.gas, c.lowShown, c.temperature, c.volume);
-        EXPECT_EQ(statusName(outcome.status), statusName(c.status));
+        EXPECT_EQ(outcome.status, c.status);
         EXPECT_EQ(outcome.densityText, c.density);
         EXPECT_EQ(outcome.massText, c.mass);
     }

@@ -24,7 +24,7 @@ void expectMatches(const LookupCase& c) {
     ASSERT_TRUE(match.has_value()) << c.text;
     ASSERT_NE(match->record, nullptr) << c.text;
     EXPECT_EQ(match->record->name, c.listedName) << c.text;
-    EXPECT_EQ(matchKindName(match->kind), matchKindName(c.kind)) << c.text;
+    EXPECT_EQ(match->kind, c.kind) << c.text;
 }
 
 // Each way of naming a gas must reach the row meant, and say how it matched.
@@ -362,14 +362,6 @@ TEST(ListedNamesMatching, KeepsSelectionListOrderWithinEachGroupAndNamesEachOnce
     EXPECT_EQ(std::set<std::string_view>(names.begin(), names.end()).size(), names.size());
     // 正丁烷 and R600 also name n-丁烷: it must still stand once.
     EXPECT_EQ(std::ranges::count(listedNamesMatching("丁"), "n-丁烷"), 1);
-}
-
-TEST(MatchKindName, GivesTheJsonTexts) {
-    EXPECT_EQ(matchKindName(GasMatchKind::listedName), "listedName");
-    EXPECT_EQ(matchKindName(GasMatchKind::englishName), "englishName");
-    EXPECT_EQ(matchKindName(GasMatchKind::casNumber), "casNumber");
-    EXPECT_EQ(matchKindName(GasMatchKind::refrigerantNumber), "refrigerantNumber");
-    EXPECT_EQ(matchKindName(GasMatchKind::alias), "alias");
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ namespace {
 std::vector<std::string> sampleTexts() {
     std::vector<std::string> texts;
     const auto add = [&](const CalculationOutcome& outcome) {
-        texts.push_back(std::string(statusName(outcome.status)) + "|" + outcome.densityText + "|" +
-                        outcome.massText);
+        texts.push_back(std::to_string(static_cast<int>(outcome.status)) + "|" +
+                        outcome.densityText + "|" + outcome.massText);
     };
     add(calculateForGas("氮", "-196.4", "40"));
     add(calculateForGas("砷化氢", "20", "10"));

@@ -42,7 +42,7 @@ std::string describe(std::string_view gas, std::string_view low, std::string_vie
         text.append(part.substr(0, 40));
         text.push_back('|');
     }
-    text.append(statusName(outcome.status));
+    text.append(std::to_string(static_cast<int>(outcome.status)));
     text.append("|" + outcome.densityText + "|" + outcome.massText);
     return text;
 }

@@ -1,0 +1,47 @@
+// The names gasfill-cli gives statuses, match kinds and gas classes in its
+// JSON; the CSV and the table's status column use the same names.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string_view>
+
+#include "calculation/calculation.hpp"
+#include "calculation/filling_figures.hpp"
+#include "catalogue/gas_lookup.hpp"
+
+namespace gasfill {
+
+NLOHMANN_JSON_SERIALIZE_ENUM(CalculationStatus,
+                             {
+                                 {CalculationStatus::ok, "ok"},
+                                 {CalculationStatus::clear, "clear"},
+                                 {CalculationStatus::unknownGas, "unknownGas"},
+                                 {CalculationStatus::badTemperature, "badTemperature"},
+                                 {CalculationStatus::supercritical, "supercritical"},
+                                 {CalculationStatus::badVolume, "badVolume"},
+                             })
+
+NLOHMANN_JSON_SERIALIZE_ENUM(GasMatchKind,
+                             {
+                                 {GasMatchKind::listedName, "listedName"},
+                                 {GasMatchKind::englishName, "englishName"},
+                                 {GasMatchKind::casNumber, "casNumber"},
+                                 {GasMatchKind::refrigerantNumber, "refrigerantNumber"},
+                                 {GasMatchKind::alias, "alias"},
+                             })
+
+NLOHMANN_JSON_SERIALIZE_ENUM(GasClass,
+                             {
+                                 {GasClass::liquid, "liquid"},
+                                 {GasClass::highPressureLiquefied, "highPressureLiquefied"},
+                                 {GasClass::permanent, "permanent"},
+                             })
+
+}  // namespace gasfill
+
+namespace gasfill::cli {
+
+// The JSON name of `status`, for the texts that are not JSON.
+std::string_view statusName(CalculationStatus status);
+
+}  // namespace gasfill::cli
