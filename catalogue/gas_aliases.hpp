@@ -1,5 +1,6 @@
 // Other names under which people know the catalogue's gases: refrigerant
-// numbers and Chinese synonyms, one per line of catalogue/aliases.tsv.
+// numbers, Chinese synonyms and chemical formulas, one per line of
+// catalogue/aliases.tsv.
 #pragma once
 
 #include <span>
@@ -11,15 +12,16 @@ enum class GasAliasKind { refrigerant, synonym };
 
 struct GasAlias {
     std::string_view name;   // the listed name of the row the alias stands for
+    std::string_view cas;    // that row's CAS number, empty for a blend
     std::string_view alias;  // refrigerant numbers are kept as "R22", "R600a", "R3-1-10"
     GasAliasKind kind = GasAliasKind::synonym;
     std::string_view note;
 };
 
 // The aliases in table order. The table is checked when it compiles: every
-// name is a listed name, and no alias equals another alias or any listed name
-// once ASCII case and the width of the comma are folded (so that "1,2-…" and
-// "1，2-…" are one name).
+// name is a listed name whose CAS number the alias's row carries, and no alias
+// equals another alias or any listed name once ASCII case and character width
+// are folded (so that "1,2-…" and "1，2-…" are one name).
 std::span<const GasAlias> gasAliases();
 
 }  // namespace gasfill

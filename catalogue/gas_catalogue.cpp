@@ -2,23 +2,26 @@
 
 #include <cstdint>
 
+#include "catalogue/alias_table_parse.hpp"
+#include "catalogue/gas_aliases.hpp"
 #include "catalogue/gas_table_parse.hpp"
+#include "gas_alias_table_text.hpp"
 #include "gas_table_text.hpp"
 
 namespace gasfill {
 namespace {
 
+// Both tables are read here, once, when this file compiles; the aliases are
+// checked against the parsed gas rows.
 constexpr ParsedGasTable<kGasCount> kParsed = parseGasTable<kGasCount>(detail::kGasTableText);
+static_assert(
+    TableCheck<CatalogueTable::gases, kParsed.fault, kParsed.line, kParsed.column>::passed);
 
-// A malformed gases.tsv stops the build here; the compiler's message names
-// this template with the fault, its line and its column as the arguments.
-template <TableFault fault, std::size_t line, std::size_t column>
-struct GasTableCheck {
-    static_assert(fault == TableFault::none,
-                  "gases.tsv is malformed: see the arguments of GasTableCheck above");
-    static constexpr bool passed = true;
-};
-static_assert(GasTableCheck<kParsed.fault, kParsed.line, kParsed.column>::passed);
+constexpr std::size_t kAliasCount = tableRowCount(detail::kGasAliasTableText);
+constexpr ParsedAliasTable<kAliasCount> kParsedAliases =
+    parseAliasTable<kAliasCount>(detail::kGasAliasTableText, kParsed.rows);
+static_assert(TableCheck<kParsedAliases.table, kParsedAliases.fault.fault,
+                         kParsedAliases.fault.line, kParsedAliases.fault.column>::passed);
 
 constexpr const GasCatalogue& kCatalogue = kParsed.rows;
 constexpr const SelectionList& kSelectionList = kParsed.selectionList;
@@ -26,7 +29,7 @@ constexpr const SelectionList& kSelectionList = kParsed.selectionList;
 // The names hashed into an open-addressing table of row numbers. Rows go in
 // in catalogue order and a name already there is not entered again, so a
 // lookup finds the same row as a scan in catalogue order would: the first.
-// It spares the lookup up to 156 comparisons on every pointer movement.
+// It spares the lookup a comparison with every name on every pointer movement.
 class NameIndex {
   public:
     explicit constexpr NameIndex(const GasCatalogue& rows) noexcept : rows_(rows) {
@@ -50,7 +53,7 @@ class NameIndex {
     }
 
   private:
-    static constexpr std::size_t kSlots = 512;  // a quarter full: short probe runs
+    static constexpr std::size_t kSlots = 512;  // a third full: short probe runs
 
     // FNV-1a over the text's bytes.
     static constexpr std::size_t firstSlot(std::string_view text) noexcept {
@@ -92,6 +95,10 @@ const SelectionList& selectionList() noexcept {
 
 const GasRecord* findGas(std::string_view text) noexcept {
     return kNameIndex.find(text);
+}
+
+std::span<const GasAlias> gasAliases() {
+    return kParsedAliases.aliases;
 }
 
 }  // namespace gasfill

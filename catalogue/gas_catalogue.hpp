@@ -7,7 +7,7 @@
 
 namespace gasfill {
 
-inline constexpr std::size_t kGasCount = 156;
+inline constexpr std::size_t kGasCount = 166;
 
 // The density correlation's coefficients of a row as numbers, read from its
 // texts once, when the catalogue compiles.

@@ -1,6 +1,7 @@
 #include "catalogue/gas_lookup.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -53,6 +54,17 @@ std::u32string foldedCodePoints(std::string_view text) {
     return points;
 }
 
+// Characters that tell a state, not a gas: 氯气 and 空气 share only 气, 液氮
+// and 液氨 only 液. They are left out when names are compared for nearness.
+constexpr std::u32string_view kStateCharacters = U"气液";
+
+std::u32string distinctiveCodePoints(std::string_view text) {
+    std::u32string points = foldedCodePoints(text);
+    std::erase_if(points,
+                  [](char32_t c) { return kStateCharacters.find(c) != std::u32string_view::npos; });
+    return points;
+}
+
 std::size_t editDistance(const std::u32string& a, const std::u32string& b) {
     std::vector<std::size_t> row(b.size() + 1);
     for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
@@ -82,13 +94,15 @@ std::vector<std::string_view> englishNameParts(const GasRecord& row) {
     if (open == std::string_view::npos || !name.ends_with(')')) return {};
     const std::string_view head = name.substr(0, open);
     const std::string_view inner = name.substr(open + 2, name.size() - open - 3);
-    std::vector<std::string_view> parts{head};
-    const bool isOwnRefrigerantNumber =
-        std::ranges::any_of(gasAliases(), [&](const GasAlias& alias) {
+    const auto isOwnRefrigerantNumber = [&](std::string_view part) {
+        return std::ranges::any_of(gasAliases(), [&](const GasAlias& alias) {
             return alias.kind == GasAliasKind::refrigerant && alias.name == row.name &&
-                   sameAsciiCaseless(alias.alias, inner);
+                   sameAsciiCaseless(alias.alias, part);
         });
-    if (!inner.empty() && !isOwnRefrigerantNumber) parts.push_back(inner);
+    };
+    std::vector<std::string_view> parts;
+    for (const std::string_view part : {head, inner})
+        if (!part.empty() && !isOwnRefrigerantNumber(part)) parts.push_back(part);
     return parts;
 }
 
@@ -157,52 +171,51 @@ std::optional<GasMatch> lookupGas(std::string_view text) {
     const std::string_view trimmed = trimBlanks(text, kNameBlanks);
     if (trimmed.empty()) return std::nullopt;
     if (const GasRecord* row = findGas(trimmed)) return GasMatch{row, GasMatchKind::listedName};
+    // "Ｒ２２", "ＣＯ２" and "CO₂" as typed with a Chinese input method or pasted.
+    const std::string ascii = detail::asciiForms(trimmed);
     for (const auto match : {matchEnglishName, matchCasNumber, matchRefrigerantNumber, matchAlias})
-        if (std::optional<GasMatch> found = match(trimmed)) return found;
+        if (std::optional<GasMatch> found = match(ascii)) return found;
     return std::nullopt;
 }
 
 std::vector<std::string_view> suggestGasNames(std::string_view text, std::size_t count) {
-    const std::u32string typed = foldedCodePoints(trimBlanks(text, kNameBlanks));
+    const std::u32string typed = distinctiveCodePoints(trimBlanks(text, kNameBlanks));
     if (typed.empty() || count == 0) return {};
 
     struct Suggestion {
-        std::string_view text;
         std::size_t distance;
-        bool apart;  // the typed text is not a part of the candidate
-        std::size_t order;
-        auto rank() const { return std::tuple(distance, apart, order); }
+        bool byListedNameOnly;  // no alias or English name of the gas is as near
+        bool apart;             // the typed text is not a part of the candidate
+        auto rank() const { return std::tuple(distance, apart, byListedNameOnly); }
     };
-    std::vector<Suggestion> best;
-    const auto consider = [&](std::string_view key, std::string_view suggested, std::size_t order) {
-        const std::u32string candidate = foldedCodePoints(key);
+    // The best key of each gas, by selection-list position.
+    const SelectionList& names = selectionList();
+    std::vector<std::optional<Suggestion>> best(names.size());
+    const auto consider = [&](std::string_view key, const GasRecord& row, bool isListedName) {
+        const std::u32string candidate = distinctiveCodePoints(key);
+        if (candidate.empty()) return;
         const std::size_t distance = editDistance(typed, candidate);
         if (2 * distance > std::max(typed.size(), candidate.size())) return;
-        const Suggestion found{suggested, distance, candidate.find(typed) == std::u32string::npos,
-                               order};
-        const auto known = std::ranges::find(best, suggested, &Suggestion::text);
-        if (known == best.end())
-            best.push_back(found);
-        else if (found.rank() < known->rank())
-            *known = found;
+        const Suggestion found{distance, isListedName,
+                               candidate.find(typed) == std::u32string::npos};
+        std::optional<Suggestion>& known = best[static_cast<std::size_t>(row.listPosition - 1)];
+        if (!known || found.rank() < known->rank()) known = found;
     };
-
-    const SelectionList& names = selectionList();
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const GasRecord& row = *findGas(names[i]);
-        consider(row.name, row.name, i);
-        consider(row.englishName, row.name, i);
+    for (const GasRecord& row : gasCatalogue()) {
+        consider(row.name, row, true);
+        consider(row.englishName, row, false);
     }
-    for (const EnglishPart& part : uniqueEnglishParts())
-        consider(part.text, part.record->name,
-                 static_cast<std::size_t>(part.record->listPosition - 1));
-    const std::span<const GasAlias> aliases = gasAliases();
-    for (std::size_t j = 0; j < aliases.size(); ++j)
-        consider(aliases[j].alias, aliases[j].alias, names.size() + j);
+    for (const EnglishPart& part : uniqueEnglishParts()) consider(part.text, *part.record, false);
+    for (const GasAlias& alias : gasAliases()) consider(alias.alias, *findGas(alias.name), false);
 
-    std::ranges::sort(best, {}, &Suggestion::rank);
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < best.size(); ++i)
+        if (best[i]) order.push_back(i);
+    // Ties keep selection-list order.
+    std::ranges::stable_sort(order, {}, [&](std::size_t i) { return best[i]->rank(); });
     std::vector<std::string_view> suggestions;
-    for (std::size_t i = 0; i < best.size() && i < count; ++i) suggestions.push_back(best[i].text);
+    for (std::size_t i = 0; i < order.size() && i < count; ++i)
+        suggestions.push_back(names[order[i]]);
     return suggestions;
 }
 

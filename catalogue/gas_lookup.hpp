@@ -1,5 +1,5 @@
-// Finding a gas from what a person types on the command line: more forgiving
-// than findGas, which stays exact for the window's gas box.
+// Finding a gas from what a person types, in the window's gas box or on the
+// command line: more forgiving than findGas, which stays exact.
 #pragma once
 
 #include <cstddef>
@@ -30,19 +30,24 @@ struct GasMatch {
 //  4. a refrigerant number: "R22", "r22", "R-22", "R 22", "RC318", "R3-1-10";
 //  5. an alias: a synonym from catalogue/aliases.tsv ("液氨") or a listed name
 //     typed with "," for "，" or with other ASCII case ("1,1-二氟乙烯", "N-丁烷").
-// Steps 2 to 5 compare the trimmed text. No text matches two rows: the alias
-// table's checks and the English parts' uniqueness rule see to that.
+// Steps 2 to 5 compare the trimmed text with its full-width forms and
+// subscript digits in ASCII ("Ｒ２２", "ＣＯ₂" as "R22", "CO2"). The blanks cut
+// include a trailing CR/LF, as a pasted line or a file line has. No text
+// matches two rows: the alias table's checks and the English parts'
+// uniqueness rule see to that.
 std::optional<GasMatch> lookupGas(std::string_view text);
 
-// Up to `count` listed names or aliases nearest to `text`, for "did you mean"
-// after a miss. Nearness is the edit distance over code points, ASCII case and
-// the comma's width folded; English names count too and suggest their listed
-// name. Candidates differing in more than half of the longer text are left
-// out, so a text like nothing in the catalogue gets no suggestions. Ties go
-// first to the candidates that hold the whole typed text (丁烷 suggests 异丁烷
-// before 乙烷), then to the listed names in selection-list order, then the
-// aliases in table order.
-// Nearest first, no duplicates; empty for a blank text.
+// Up to `count` listed names of the gases nearest to `text`, for the list of
+// other gases with similar names after a miss. A gas is as near as the nearest
+// of its listed name, English name and aliases; nearness is the edit distance
+// over code points, with ASCII case and character width folded and the state
+// characters 气 and 液 left out (氯气x is nowhere near 空气). Keys differing in
+// more than half of the longer text are left out, so a text like nothing in
+// the catalogue gets no suggestions. At equal distance a gas whose key holds
+// the whole typed text comes first, then one found through an alias or its
+// English name before one whose listed name merely shares characters, then
+// selection-list order. 丁烷x suggests n-丁烷 (alias 丁烷) and no other.
+// Nearest first, each gas once; empty for a blank text.
 std::vector<std::string_view> suggestGasNames(std::string_view text, std::size_t count = 3);
 
 // Listed names (selection-list order, each once) whose name, English name or

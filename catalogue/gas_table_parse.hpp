@@ -7,9 +7,11 @@
 #include <cstddef>
 #include <string_view>
 
+#include "catalogue/cas_number.hpp"
 #include "catalogue/gas_catalogue.hpp"
 #include "catalogue/table_fault.hpp"
 #include "catalogue/table_number.hpp"
+#include "catalogue/table_reader.hpp"
 
 namespace gasfill {
 
@@ -34,14 +36,7 @@ inline constexpr std::size_t kColumnCount = 12;
 // Columns, from 0, that hold numbers: rangeLow, rangeHigh, coefA, coefB, coefN, criticalTemp.
 inline constexpr std::size_t kFirstNumberColumn = 3;
 inline constexpr std::size_t kLastNumberColumn = 8;
-
-// Cuts `rest` at the first `separator`, returning the part before it.
-constexpr std::string_view takeUntil(std::string_view& rest, char separator) noexcept {
-    const std::size_t end = rest.find(separator);
-    const std::string_view head = rest.substr(0, end);
-    rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
-    return head;
-}
+inline constexpr std::size_t kCasColumn = 9;
 
 // The value of a text of one to six ASCII digits, or 0 for any other text.
 constexpr int readPositiveInteger(std::string_view text) noexcept {
@@ -61,27 +56,23 @@ constexpr ParsedGasTable<RowCount> parseGasTable(std::string_view table) noexcep
     using enum TableFault;
     using namespace table_parse;
     ParsedGasTable<RowCount> parsed;
-    std::size_t line = 1;
-    const auto faultAt = [&parsed, &line](TableFault fault, std::size_t column) {
-        parsed.fault = fault;
-        parsed.line = line;
-        parsed.column = column;
+    TableReader<kColumnCount> reader(table, kGasTableHeader);
+    const auto result = [&parsed](const TableFaultAt& fault) {
+        parsed.fault = fault.fault;
+        parsed.line = fault.line;
+        parsed.column = fault.column;
         return parsed;
     };
 
-    if (takeUntil(table, '\n') != kGasTableHeader) return faultAt(unexpectedHeader, 0);
-    std::size_t count = 0;
-    while (!table.empty()) {
-        ++line;
-        std::string_view rest = takeUntil(table, '\n');
-        if (rest.find('\r') != std::string_view::npos) return faultAt(carriageReturn, 0);
-        if (count == RowCount) return faultAt(tooManyRows, 0);
-        if (static_cast<std::size_t>(std::count(rest.begin(), rest.end(), '\t')) !=
-            kColumnCount - 1)
-            return faultAt(wrongColumnCount, 0);
-        std::array<std::string_view, kColumnCount> cells{};
-        for (std::string_view& cell : cells) cell = takeUntil(rest, '\t');
+    const auto faultAt = [&](TableFault fault, std::size_t column) {
+        reader.fail(fault, column);
+        return result(reader.fault());
+    };
 
+    std::size_t count = 0;
+    typename TableReader<kColumnCount>::Cells cells{};
+    while (reader.nextRow(cells)) {
+        if (count == RowCount) return faultAt(tooManyRows, 0);
         const int order = readPositiveInteger(cells[0]);
         if (order == 0) return faultAt(notAPositiveInteger, 1);
         if (order != static_cast<int>(count) + 1) return faultAt(orderNotConsecutive, 1);
@@ -95,6 +86,9 @@ constexpr ParsedGasTable<RowCount> parseGasTable(std::string_view table) noexcep
             if (number.fault != none) return faultAt(number.fault, column + 1);
             numbers[column] = number.value;
         }
+        // A blend has no CAS number of its own: the cell stays empty.
+        if (!cells[kCasColumn].empty() && !isCasNumber(cells[kCasColumn]))
+            return faultAt(malformedCasNumber, kCasColumn + 1);
 
         parsed.rows[count] = GasRecord{
             .name = cells[2],
@@ -108,21 +102,23 @@ constexpr ParsedGasTable<RowCount> parseGasTable(std::string_view table) noexcep
                              .b = numbers[6],
                              .n = numbers[7],
                              .criticalTemp = numbers[8]},
-            .cas = cells[9],
+            .cas = cells[kCasColumn],
             .englishName = cells[10],
             .source = cells[11],
             .listPosition = listPosition,
         };
         ++count;
     }
-    if (count != RowCount) return faultAt(tooFewRows, 0);
+    if (reader.fault().fault != none) return result(reader.fault());
+    if (count != RowCount) return result({tooFewRows, reader.line(), 0});
 
     for (std::size_t i = 0; i < RowCount; ++i) {
-        line = i + 2;
+        const TableFaultAt here{none, i + 2, 2};
         const int position = parsed.rows[i].listPosition;
-        if (position > static_cast<int>(RowCount)) return faultAt(listPositionOutOfRange, 2);
+        if (position > static_cast<int>(RowCount))
+            return result({listPositionOutOfRange, here.line, here.column});
         std::string_view& slot = parsed.selectionList[static_cast<std::size_t>(position - 1)];
-        if (!slot.empty()) return faultAt(listPositionTaken, 2);
+        if (!slot.empty()) return result({listPositionTaken, here.line, here.column});
         slot = parsed.rows[i].name;
     }
     return parsed;

@@ -1,29 +1,53 @@
 // The one equivalence under which typed gas names are compared beyond the
-// exact match: ASCII letters in either case, and the full-width comma "，"
-// (U+FF0C) as the ASCII ",". Used when the alias table compiles and at run time.
+// exact match: ASCII letters in either case, a full-width form (U+FF01 to
+// U+FF5E: "，", "Ｒ２２", "ＣＯ２") as its ASCII character, and a subscript
+// digit ("CO₂") as its digit. Used when the alias table compiles and at run time.
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace gasfill::detail {
-
-inline constexpr std::string_view kFullWidthComma = "\xEF\xBC\x8C";
 
 constexpr char lowerAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// The folded form of the unit of `text` at `at`, advancing `at` past it.
-// Bytes other than ASCII letters and the full-width comma stand for themselves,
-// so a multi-byte character compares byte by byte.
-constexpr char takeFolded(std::string_view text, std::size_t& at) {
-    if (text[at] == kFullWidthComma[0] && at + 2 < text.size() &&
-        text[at + 1] == kFullWidthComma[1] && text[at + 2] == kFullWidthComma[2]) {
-        at += kFullWidthComma.size();
-        return ',';
+// The ASCII form of the character at `at`, advancing `at` past it: a
+// full-width form or a subscript digit becomes one ASCII character, and any
+// other byte stands for itself, so a multi-byte character compares byte by byte.
+constexpr char takeAsciiForm(std::string_view text, std::size_t& at) {
+    if (at + 2 < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const auto second = static_cast<unsigned char>(text[at + 1]);
+        const auto third = static_cast<unsigned char>(text[at + 2]);
+        char ascii = 0;
+        if (lead == 0xEF && second == 0xBC && third >= 0x81 && third <= 0xBF)
+            ascii = static_cast<char>(third - 0x60);  // U+FF01..FF1F as "!".."_"
+        else if (lead == 0xEF && second == 0xBD && third >= 0x80 && third <= 0x9E)
+            ascii = static_cast<char>(third - 0x20);  // U+FF40..FF5E as "`".."~"
+        else if (lead == 0xE2 && second == 0x82 && third >= 0x80 && third <= 0x89)
+            ascii = static_cast<char>('0' + (third - 0x80));  // U+2080..2089
+        if (ascii != 0) {
+            at += 3;
+            return ascii;
+        }
     }
-    return lowerAscii(text[at++]);
+    return text[at++];
+}
+
+// The folded form of the character at `at`: its ASCII form in lower case.
+constexpr char takeFolded(std::string_view text, std::size_t& at) {
+    return lowerAscii(takeAsciiForm(text, at));
+}
+
+// `text` with every full-width form and subscript digit in its ASCII form.
+inline std::string asciiForms(std::string_view text) {
+    std::string ascii;
+    ascii.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) ascii += takeAsciiForm(text, at);
+    return ascii;
 }
 
 constexpr bool sameNameFolded(std::string_view a, std::string_view b) {

@@ -1,8 +1,13 @@
-// What can be wrong with gases.tsv. The catalogue is parsed when it compiles,
-// and any fault other than none stops the build with the fault, line and column.
+// What can be wrong with the catalogue's tables. Both are read when the
+// catalogue compiles, and any fault stops the build with the table, the
+// fault, its line and its column.
 #pragma once
 
+#include <cstddef>
+
 namespace gasfill {
+
+enum class CatalogueTable { gases, aliases };
 
 enum class TableFault {
     none,
@@ -25,6 +30,34 @@ enum class TableFault {
     tooManyDigitsInNumber,
     listPositionOutOfRange,
     listPositionTaken,
+    // Not digits-digits-digit, or a check digit that does not fit: a slip in
+    // the number that ties a row (or an alias) to one substance.
+    malformedCasNumber,
+    // aliases.tsv
+    nameOfNoRow,            // the name column holds no listed name
+    casOfAnotherRow,        // the alias was checked against another substance than its row's
+    blankAtAnEnd,           // an alias with a leading or trailing blank
+    unknownAliasKind,       // neither refrigerant nor synonym
+    notARefrigerantNumber,  // a refrigerant alias not written as R22, RC318, R3-1-10
+    aliasTwice,
+    aliasIsAListedName,
+    listedNamesAlike,  // two listed names that differ only in case or character width
+    nameTooLong,       // a name or alias longer than the compile-time check holds
+};
+
+struct TableFaultAt {
+    TableFault fault = TableFault::none;
+    std::size_t line = 0;    // the header is line 1
+    std::size_t column = 0;  // from 1; 0 stands for the whole line
+};
+
+// A malformed table stops the build here; the compiler's message names this
+// template with the table, the fault, its line and its column as arguments.
+template <CatalogueTable table, TableFault fault, std::size_t line, std::size_t column>
+struct TableCheck {
+    static_assert(fault == TableFault::none,
+                  "a catalogue table is malformed: see the arguments of TableCheck above");
+    static constexpr bool passed = true;
 };
 
 }  // namespace gasfill

@@ -57,13 +57,11 @@ std::string FillingResult::problem() const {
         case CalculationStatus::clear:
             break;
         case CalculationStatus::unknownGas: {
+            // Other gases, never "did you mean": a near name is not the same gas.
             std::string text = "unknown gas " + quoteArgument(input.gas);
             for (std::size_t i = 0; i < suggestions.size(); ++i)
-                text += (i == 0                        ? "; did you mean "
-                         : i + 1 == suggestions.size() ? " or "
-                                                       : ", ") +
+                text += (i == 0 ? ": not found; other gases with similar names: " : ", ") +
                         escapeForTerminal(suggestions[i]);
-            if (!suggestions.empty()) text += "?";
             return text + " (see 'gasfill-cli list')";
         }
         case CalculationStatus::badTemperature:

@@ -22,6 +22,12 @@ TEST(CliLookup, EveryKindOfNameFindsTheListedGas) {
         {"R1132a",        "1，1-二氟乙烯 (1,1-difluoroethylene (vinylidene fluoride)), from R1132a", "1，1-二氟乙烯", "refrigerantNumber"},
         {"液氨",          "氨 (ammonia), from 液氨",                 "氨",             "alias"},
         {"正丁烷",        "n-丁烷 (n-butane), from 正丁烷",          "n-丁烷",         "alias"},
+        {"丁烷",          "n-丁烷 (n-butane), from 丁烷",            "n-丁烷",         "alias"},
+        {"氯气",          "氯 (chlorine), from 氯气",                "氯",             "alias"},
+        {"CO₂",           "二氧化碳 (carbon dioxide), from CO₂",     "二氧化碳",       "alias"},
+        {"Ｒ２２",        "二氟氯甲烷 (chlorodifluoromethane (R22)), from Ｒ２２", "二氟氯甲烷", "refrigerantNumber"},
+        {"R134a",         "1，1，1，2-四氟乙烷 (1,1,1,2-tetrafluoroethane (R134a)), from R134a", "1，1，1，2-四氟乙烷", "refrigerantNumber"},
+        {"R410A",         "R410A (R410A (R32/R125 50/50 by mass))",  "R410A",          "listedName"},
         {"1,1-二氟乙烯",  "1，1-二氟乙烯 (1,1-difluoroethylene (vinylidene fluoride)), from 1,1-二氟乙烯", "1，1-二氟乙烯", "alias"},
     };
     // clang-format on
@@ -44,8 +50,8 @@ TEST(CliLookup, AMissSuggestsNearNamesAndExitsOne) {
     const ProcessResult text = cli({"calc", "丙皖", "60", "47"});
     EXPECT_EQ(text.exitStatus, 1);
     EXPECT_EQ(text.err,
-              "gasfill-cli: unknown gas \"丙皖\"; did you mean 丙炔, 丙烷 or 丙烯? (see "
-              "'gasfill-cli list')\n");
+              "gasfill-cli: unknown gas \"丙皖\": not found; other gases with similar names: "
+              "丙炔, 丙烷, 丙烯 (see 'gasfill-cli list')\n");
     const ProcessResult json = cli({"calc", "丙皖", "60", "47", "--json"});
     EXPECT_TRUE(contains(json.out, R"("status":"unknownGas")"));
     EXPECT_TRUE(contains(json.out, R"("matchedGas":null,"matchKind":null)")) << json.out;
@@ -54,6 +60,10 @@ TEST(CliLookup, AMissSuggestsNearNamesAndExitsOne) {
     EXPECT_EQ(table.exitStatus, 1);
     EXPECT_EQ(table.out, "");
     EXPECT_EQ(table.err, text.err);
+    // 氯气x is chlorine mistyped; 空气 shares only 气 and is never offered.
+    EXPECT_EQ(cli({"calc", "氯气x", "60", "47"}).err,
+              "gasfill-cli: unknown gas \"氯气x\": not found; other gases with similar names: 氯 "
+              "(see 'gasfill-cli list')\n");
     // Nothing near: no suggestion, still the pointer to the list.
     EXPECT_EQ(cli({"calc", "zzzzzzzzzzzz", "60", "47"}).err,
               "gasfill-cli: unknown gas \"zzzzzzzzzzzz\" (see 'gasfill-cli list')\n");

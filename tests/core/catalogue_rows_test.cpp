@@ -1,6 +1,7 @@
 // Relations every catalogue row must satisfy, and the rows whose texts are fixed.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "calculation/fixed_format.hpp"
@@ -19,6 +20,13 @@ double numberOf(std::string_view text) {
     const auto value = readNumber(text);
     EXPECT_TRUE(value.has_value()) << '"' << text << '"';
     return value.value_or(0);
+}
+
+bool isBlendDesignation(std::string_view name) {
+    return name.size() == 5 && name[0] == 'R' && (name[1] == '4' || name[1] == '5') &&
+           std::isdigit(static_cast<unsigned char>(name[2])) &&
+           std::isdigit(static_cast<unsigned char>(name[3])) &&
+           std::isupper(static_cast<unsigned char>(name[4]));
 }
 
 // Catches a swapped field (全氟丙烷's n and Tc once were), an upper range that
@@ -43,7 +51,8 @@ TEST(CatalogueRows, SatisfyTheRelationsOfTheCorrelation) {
         EXPECT_GT(n, 0);
         EXPECT_LT(n, 1);
         EXPECT_GT(Tc, 0);
-        EXPECT_FALSE(row.cas.empty());
+        // Only a blend (R4xx zeotropic, R5xx azeotropic) is without a CAS number.
+        EXPECT_EQ(row.cas.empty(), isBlendDesignation(row.name));
         EXPECT_FALSE(row.englishName.empty());
         EXPECT_FALSE(row.source.empty());
     }

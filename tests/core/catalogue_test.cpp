@@ -11,12 +11,28 @@ namespace {
 
 TEST(SelectionList, HoldsAllGasesWithTheSixCommonOnesFirst) {
     const SelectionList& list = selectionList();
-    ASSERT_EQ(list.size(), 156u);
+    ASSERT_EQ(list.size(), 166u);
     const std::string_view head[] = {"氮", "氧", "氩", "二氧化碳", "氦", "氢", "乙炔", "空气"};
     for (std::size_t i = 0; i < std::size(head); ++i) EXPECT_EQ(list[i], head[i]) << i;
     EXPECT_EQ(list[78], "六氟乙烷");
     EXPECT_EQ(list[128], "丙烷");
     EXPECT_EQ(list[155], "氙");
+}
+
+// The refrigerants added later stand after the 156 first gases, so that no
+// earlier position, and no result a station has written down, moves.
+TEST(SelectionList, TheRefrigerantsFollowTheFirstGasesInTheirOwnOrder) {
+    // clang-format off
+    const std::string_view added[] = {
+        "1，1，1，2-四氟乙烷", "R410A", "R404A", "R407C", "R507A", "2，3，3，3-四氟丙烯",
+        "反式-1，3，3，3-四氟丙烯", "1，1，1-三氟乙烷", "1，1，1，2，3，3，3-七氟丙烷",
+        "1，1，1，3，3-五氟丙烷",
+    };
+    // clang-format on
+    for (std::size_t i = 0; i < std::size(added); ++i) {
+        EXPECT_EQ(selectionList()[156 + i], added[i]) << i;
+        EXPECT_EQ(gasCatalogue()[156 + i].name, added[i]) << i;
+    }
 }
 
 // The seed list offered 氯乙烯 twice and the entry at 70 showed another

@@ -222,11 +222,13 @@ TEST(CliList, ListsEveryGasInDisplayOrder) {
     const ProcessResult r = cli({"list"});
     EXPECT_EQ(r.exitStatus, 0);
     const std::vector<std::string> rows = lines(r.out);
-    ASSERT_EQ(rows.size(), 157u);
+    ASSERT_EQ(rows.size(), 167u);
     EXPECT_EQ(rows[0], "position\tname\trangeLow\trangeHigh\tcas\tname_en");
     EXPECT_EQ(rows[1], "1\t氮\t-210\t-147.05\t7727-37-9\tnitrogen");
     EXPECT_EQ(rows[70].substr(0, 13), "70\t氯乙烷\t");
     EXPECT_EQ(rows[129], "129\t丙烷\t-187.69\t96.67\t74-98-6\tpropane");
+    // A blend has no CAS number: its cell stays empty.
+    EXPECT_EQ(rows[158], "158\tR410A\t-60\t71.344\t\tR410A (R32/R125 50/50 by mass)");
 }
 
 // The CLI calls setlocale(LC_ALL, ""): under a comma-decimal locale printf

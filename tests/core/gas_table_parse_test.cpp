@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue/alias_table_parse.hpp"
 #include "catalogue/gas_catalogue.hpp"
 
 namespace gasfill {
@@ -151,6 +152,9 @@ constexpr TableCase kTables[] = {
     {"order not a number",       "x|1|氮|-210|-147.05|0.31205|0.28479|0.2925|126.1|7727-37-9|nitrogen|Yaws 1999\n2|2|氧|-218.8|-118.57|0.43533|0.28772|0.2924|154.58|7782-44-7|oxygen|Yaws 1999\n",  notAPositiveInteger, 2, 1},
     {"list position zero",       "1|0|氮|-210|-147.05|0.31205|0.28479|0.2925|126.1|7727-37-9|nitrogen|Yaws 1999\n2|2|氧|-218.8|-118.57|0.43533|0.28772|0.2924|154.58|7782-44-7|oxygen|Yaws 1999\n",  notAPositiveInteger, 2, 2},
     {"list position past the end", "1|1|氮|-210|-147.05|0.31205|0.28479|0.2925|126.1|7727-37-9|nitrogen|Yaws 1999\n2|3|氧|-218.8|-118.57|0.43533|0.28772|0.2924|154.58|7782-44-7|oxygen|Yaws 1999\n", listPositionOutOfRange, 3, 2},
+    {"CAS check digit off",      "1|1|氮|-210|-147.05|0.31205|0.28479|0.2925|126.1|7727-37-8|nitrogen|Yaws 1999\n2|2|氧|-218.8|-118.57|0.43533|0.28772|0.2924|154.58|7782-44-7|oxygen|Yaws 1999\n", malformedCasNumber, 2, 10},
+    {"CAS not digits",           "1|1|氮|-210|-147.05|0.31205|0.28479|0.2925|126.1|7727-37-9|nitrogen|Yaws 1999\n2|2|氧|-218.8|-118.57|0.43533|0.28772|0.2924|154.58|7782-44-x|oxygen|Yaws 1999\n", malformedCasNumber, 3, 10},
+    {"blend without CAS",        "1|1|氮|-210|-147.05|0.31205|0.28479|0.2925|126.1|7727-37-9|nitrogen|Yaws 1999\n2|2|R410A|-60|71.344|0.43630|0.23274|0.24795|344.494||R410A|fit\n",          none, 0, 0},
     {"list position taken",      "1|1|氮|-210|-147.05|0.31205|0.28479|0.2925|126.1|7727-37-9|nitrogen|Yaws 1999\n2|1|氧|-218.8|-118.57|0.43533|0.28772|0.2924|154.58|7782-44-7|oxygen|Yaws 1999\n",  listPositionTaken, 3, 2},
     {"one row short",            "1|1|氮|-210|-147.05|0.31205|0.28479|0.2925|126.1|7727-37-9|nitrogen|Yaws 1999\n",  tooFewRows, 2, 0},
     {"one row more",             "1|1|氮|-210|-147.05|0.31205|0.28479|0.2925|126.1|7727-37-9|nitrogen|Yaws 1999\n2|2|氧|-218.8|-118.57|0.43533|0.28772|0.2924|154.58|7782-44-7|oxygen|Yaws 1999\n3|3|氩|-189.37|-122.29|0.53120|0.28600|0.29840|150.86|7440-37-1|argon|Yaws 1999\n", tooManyRows, 4, 0},
@@ -212,6 +216,87 @@ TEST(GasTableParse, KeepsTextsAndReadsTheCoefficients) {
     EXPECT_EQ(oxygen.listPosition, 2);
     EXPECT_EQ(parsed.selectionList[0], "氮");
     EXPECT_EQ(parsed.selectionList[1], "氧");
+}
+
+// Lines of aliases.tsv with "|" for each tab, checked against kAliasRows.
+struct AliasCase {
+    const char* what;
+    std::string_view rows;
+    CatalogueTable table;
+    TableFault fault;
+    std::size_t line, column;
+};
+
+constexpr GasRecord gasRow(std::string_view name, std::string_view cas) {
+    GasRecord row{};
+    row.name = name;
+    row.cas = cas;
+    return row;
+}
+
+// Nitrogen, the blend R410A, and helium for the rows that pad a case to three.
+constexpr std::array<GasRecord, 3> kAliasRows = {gasRow("氮", "7727-37-9"), gasRow("R410A", ""),
+                                                 gasRow("氦", "7440-59-7")};
+
+// clang-format off
+constexpr AliasCase kAliasTables[] = {
+    {"good rows",                  "氮|7727-37-9|R728|refrigerant|x\n氮|7727-37-9|氮气|synonym|x\nR410A||R410A|refrigerant|x\n", CatalogueTable::aliases, none, 0, 0},
+    {"CAS of another substance",   "氮|7727-37-9|R728|refrigerant|x\n氮|7782-44-7|氮气|synonym|x\n",   CatalogueTable::aliases, casOfAnotherRow, 3, 2},
+    {"CAS check digit off",        "氮|7727-37-8|R728|refrigerant|x\n",                                 CatalogueTable::aliases, malformedCasNumber, 2, 2},
+    {"CAS missing",                "氮||R728|refrigerant|x\n",                                          CatalogueTable::aliases, casOfAnotherRow, 2, 2},
+    {"names no row",               "氮|7727-37-9|R728|refrigerant|x\n氮 |7727-37-9|氮气|synonym|x\n",   CatalogueTable::aliases, nameOfNoRow, 3, 1},
+    {"empty alias",                "氮|7727-37-9||synonym|x\n",                                         CatalogueTable::aliases, emptyText, 2, 3},
+    {"blank at an end",            "氮|7727-37-9|氮气 |synonym|x\n",                                    CatalogueTable::aliases, blankAtAnEnd, 2, 3},
+    {"unknown kind",               "氮|7727-37-9|氮气|formula|x\n",                                     CatalogueTable::aliases, unknownAliasKind, 2, 4},
+    {"not a refrigerant number",   "氮|7727-37-9|HFC-728|refrigerant|x\n",                              CatalogueTable::aliases, notARefrigerantNumber, 2, 3},
+    {"a column short",             "氮|7727-37-9|氮气|synonym\n",                                       CatalogueTable::aliases, wrongColumnCount, 2, 0},
+    {"carriage return",            "氮|7727-37-9|氮气|synonym|x\r\n",                                   CatalogueTable::aliases, carriageReturn, 2, 0},
+    {"alias twice, case aside",    "氮|7727-37-9|N2|synonym|x\n氮|7727-37-9|n₂|synonym|x\n",            CatalogueTable::aliases, aliasTwice, 3, 3},
+    {"alias is a listed name",     "R410A||氮|synonym|x\n",                                             CatalogueTable::aliases, aliasIsAListedName, 2, 3},
+    {"full-width listed name",     "R410A||Ｒ４１０Ａ|synonym|x\n",                                     CatalogueTable::aliases, aliasIsAListedName, 2, 3},
+    {"another row's listed name",  "氮|7727-37-9|R410A|refrigerant|x\n",                                CatalogueTable::aliases, aliasIsAListedName, 2, 3},
+};
+// clang-format on
+
+constexpr std::size_t kAliasTableRows = 3;
+
+struct FoundAliasFault {
+    CatalogueTable table = CatalogueTable::aliases;
+    TableFaultAt fault{};
+};
+
+// The header, then `rows` with "|" turned into tabs, padded with good rows
+// to three, so that every case is read as a table of the same length.
+constexpr FoundAliasFault aliasFaultOf(std::string_view rows) {
+    std::array<char, 1024> text{};
+    std::size_t size = 0;
+    for (const char c : kAliasTableHeader) text[size++] = c;
+    text[size++] = '\n';
+    for (const char c : rows) text[size++] = c == '|' ? '\t' : c;
+    constexpr std::string_view kPadding[] = {"氦\t7440-59-7\tR704\trefrigerant\tx\n",
+                                             "氦\t7440-59-7\t氦气\tsynonym\tx\n"};
+    for (std::size_t count = tableRowCount({text.data(), size}); count < kAliasTableRows; ++count)
+        for (const char c : kPadding[count - 1]) text[size++] = c;
+    const auto parsed =
+        parseAliasTable<kAliasTableRows>(std::string_view(text.data(), size), kAliasRows);
+    return {parsed.table, parsed.fault};
+}
+
+constexpr auto kAliasResults = [] {
+    std::array<FoundAliasFault, std::size(kAliasTables)> results{};
+    for (std::size_t i = 0; i < results.size(); ++i)
+        results[i] = aliasFaultOf(kAliasTables[i].rows);
+    return results;
+}();
+
+TEST(AliasTableParse, NamesTheFirstFaultWithItsTableLineAndColumn) {
+    for (std::size_t i = 0; i < std::size(kAliasTables); ++i) {
+        SCOPED_TRACE(kAliasTables[i].what);
+        EXPECT_EQ(kAliasResults[i].table, kAliasTables[i].table);
+        EXPECT_EQ(kAliasResults[i].fault.fault, kAliasTables[i].fault);
+        EXPECT_EQ(kAliasResults[i].fault.line, kAliasTables[i].line);
+        EXPECT_EQ(kAliasResults[i].fault.column, kAliasTables[i].column);
+    }
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST(ReferenceDensities, CorrelationStaysWithinEachGassTolerance) {
         const auto [known, added] = toleranceOf.emplace(point.name, point.tolerancePercent);
         EXPECT_EQ(known->second, point.tolerancePercent);
     }
-    EXPECT_EQ(toleranceOf.size(), 66u);
+    EXPECT_EQ(toleranceOf.size(), 76u);
 }
 
 // 60 °C is the temperature low-pressure liquefied gases are filled for: a

@@ -139,7 +139,7 @@ class Form1InputsTest : public Form1Fixture {
         QCOMPARE(text("Label27"), QString("19.35"));
         QCOMPARE(shownHighlights(*form), QStringList{"Image16"});
         QCOMPARE(text(box), box == "Combo1" ? QString("丙烷") : box == "Text1" ? "60" : "47");
-        QCOMPARE(element<QComboBox>(*form, "Combo1")->count(), 156);
+        QCOMPARE(element<QComboBox>(*form, "Combo1")->count(), 166);
         QCOMPARE(element<QComboBox>(*form, "Combo2")->count(), 8);
     }
 
@@ -190,7 +190,7 @@ class Form1InputsTest : public Form1Fixture {
                           popup->visualRect(first).center());
         QTRY_VERIFY(!popup->isVisible());
         QCOMPARE(box->currentText(), name);
-        QCOMPARE(box->count(), 156);
+        QCOMPARE(box->count(), 166);
         QVERIFY(!text("Label1").isEmpty());
     }
 
@@ -202,7 +202,7 @@ class Form1InputsTest : public Form1Fixture {
         QTRY_VERIFY(box->completer()->popup()->isVisible());
         QTest::keyClick(form->windowHandle(), Qt::Key_Return);
         QCOMPARE(box->currentText(), QString("丁烷"));
-        QCOMPARE(box->count(), 156);
+        QCOMPARE(box->count(), 166);
         QCOMPARE(box->findText("丁烷", Qt::MatchExactly), -1);
         // and calculates, as Enter does in every box.
         QVERIFY(!box->completer()->popup()->isVisible());

@@ -121,7 +121,7 @@ class Form1LayoutTest : public Form1Fixture {
     // The gas box offers the catalogue's names in display order, not sorted.
     void gasBoxListsTheSelectionListInOrder() {
         const auto* box = element<QComboBox>(*form, "Combo1");
-        QCOMPARE(box->count(), 156);
+        QCOMPARE(box->count(), 166);
         for (int i = 0; i < box->count(); ++i) {
             const std::string_view name = selectionList()[static_cast<std::size_t>(i)];
             QCOMPARE(box->itemText(i).toStdString(), std::string(name));
@@ -325,7 +325,7 @@ class Form1LayoutTest : public Form1Fixture {
         if (!chinese.isEmpty()) commitText(box, chinese);
         if (enter) QTest::keyClick(form->windowHandle(), Qt::Key_Return);
         QCOMPARE(box->currentText(), kept);
-        QCOMPARE(box->count(), 156);
+        QCOMPARE(box->count(), 166);
         QCOMPARE(box->itemText(0).toStdString(), std::string(selectionList()[0]));
     }
 
