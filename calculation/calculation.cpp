@@ -4,14 +4,37 @@
 
 #include "calculation/density.hpp"
 #include "calculation/fixed_format.hpp"
+#include "calculation/mixture.hpp"
 #include "calculation/number_text.hpp"
 #include "catalogue/gas_catalogue.hpp"
 
 namespace gasfill {
 
+namespace {
+
+// The calculate command for a gas text that names no row: a composition, a
+// mixture's name alone, or an unknown gas.
+CalculationOutcome calculateWithoutRow(std::string_view gasText, std::string_view lowShownText,
+                                       std::string_view temperatureText,
+                                       std::string_view volumeText) {
+    using enum CalculationStatus;
+    const MixtureParse parse = parseMixture(gasText);
+    if (parse.fault == MixtureFault::notComposition && namesMixtureWithoutComposition(gasText))
+        return {needsComposition, std::string(kNeedsCompositionText), {}};
+    if (parse.fault != MixtureFault::none) return describeMixtureFault(parse);
+    if (lowShownText.empty()) return {clear, {}, {}};
+    return describeFilling(mixtureFillingValues(parse.mixture, temperatureText, volumeText));
+}
+
+}  // namespace
+
 RangeTexts refreshRange(std::string_view gasText) noexcept {
     const GasRecord* record = findGas(gasText);
-    if (record == nullptr) return {};
+    if (record == nullptr) {
+        const MixtureParse parse = parseMixture(gasText);
+        if (parse.fault != MixtureFault::none) return {};
+        return mixtureRange(parse.mixture);
+    }
     return {record->rangeLow, record->rangeHigh};
 }
 
@@ -22,7 +45,8 @@ CalculationOutcome runCalculation(std::string_view gasText, std::string_view low
     if (gasText.empty()) return {clear, {}, {}};
     // A name typed after the last range refresh: say so rather than show nothing.
     const GasRecord* record = findGas(gasText);
-    if (record == nullptr) return {unknownGas, std::string(kUnknownGasText), {}};
+    if (record == nullptr)
+        return calculateWithoutRow(gasText, lowShownText, temperatureText, volumeText);
     if (lowShownText.empty()) return {clear, {}, {}};
     return describeFilling(fillingValues(*record, temperatureText, volumeText));
 }
@@ -51,12 +75,19 @@ CalculationOutcome describeFilling(const FillingValues& values) noexcept {
             return {badTemperature, std::string(kBadTemperatureText), {}};
         case supercritical:
             return {supercritical, std::string(kSupercriticalText), {}};
+        case belowRange:
+            return {belowRange, std::string(kBelowRangeText), {}};
         case badVolume:
             return {badVolume, formatDensity(*values.density), std::string(kBadVolumeText)};
         case ok:
             return {ok, formatDensity(*values.density), formatMass(*values.mass)};
         case clear:
         case unknownGas:
+        case needsComposition:
+        case badComposition:
+        case compositionNot100:
+        case unknownComponent:
+        case duplicateComponent:
             break;
     }
     return {values.status, {}, {}};

@@ -10,7 +10,9 @@
 namespace gasfill {
 
 // The texts the range displays show for a gas box text: the row's rangeLow
-// and rangeHigh verbatim, or two empty texts when the text names no row.
+// and rangeHigh verbatim, a composition's mixtureRange, or two empty texts
+// when the text names no row and is no readable composition. The texts are
+// the catalogue's own, which live for the whole run.
 struct RangeTexts {
     std::string_view low;
     std::string_view high;
@@ -24,6 +26,13 @@ enum class CalculationStatus {
     badTemperature,  // not a number, or below absolute zero
     supercritical,   // above the critical temperature: no liquid
     badVolume,       // density shown; the volume is not a number, or not above zero
+    belowRange,      // below the lower limit of the range: no result
+    // A mixture typed by composition ("丙烷 70% + 正丁烷 30%"), see mixture.hpp:
+    needsComposition,    // a mixture named without its composition (液化石油气, LPG)
+    badComposition,      // not readable as components with percentages
+    compositionNot100,   // the percentages do not sum to 100
+    unknownComponent,    // a component names no gas; the density display names it
+    duplicateComponent,  // two components name the same gas; the display names it
 };
 
 // What the density and filling-mass displays show after a calculate command.
@@ -39,9 +48,17 @@ inline constexpr std::string_view kUnknownGasText = "未知气体";
 inline constexpr std::string_view kBadTemperatureText = "温度无效";
 inline constexpr std::string_view kSupercriticalText = "超临界";
 inline constexpr std::string_view kBadVolumeText = "体积无效";
+inline constexpr std::string_view kBelowRangeText = "低于范围";
+inline constexpr std::string_view kNeedsCompositionText = "请输入组成";
+inline constexpr std::string_view kBadCompositionText = "组成无效";
+inline constexpr std::string_view kCompositionNot100Text = "组成合计不是100%";
+inline constexpr std::string_view kUnknownComponentText = "未知组分";
+inline constexpr std::string_view kDuplicateComponentText = "组分重复";
 
 // The calculate command, in this order: an empty gas text clears; a gas text
-// that names no row is unknownGas, whatever the range displays show; an empty
+// that names no row is taken as a composition (parseMixture) and a fault in
+// it shown by its status; a mixture's name alone is needsComposition; any
+// other is unknownGas, whatever the range displays show; an empty
 // `lowShownText` (what the lower range display shows) clears. Only then are
 // the temperature (readTemperature, at or above -273.15 °C) and the volume
 // (readVolume, above zero) read and the results computed.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calculation/mixture.hpp"
 #include "calculation/number_text.hpp"
 #include "cli/json_names.hpp"
 #include "cli/terminal_text.hpp"
@@ -75,6 +76,18 @@ std::string FillingResult::problem() const {
         case CalculationStatus::badVolume:
             return "volume " + quoteArgument(input.volume) +
                    " is not a number of litres above zero";
+        case CalculationStatus::belowRange:
+            return "temperature " + quoteArgument(input.temperature) +
+                   " °C is below the lower limit of the range: no result";
+        case CalculationStatus::needsComposition:
+            return quoteArgument(input.gas) + " is a mixture: give its composition by mass, as " +
+                   std::string(kCompositionExample);
+        case CalculationStatus::badComposition:
+        case CalculationStatus::compositionNot100:
+        case CalculationStatus::unknownComponent:
+        case CalculationStatus::duplicateComponent:
+            return "composition " + quoteArgument(input.gas) + ": " +
+                   escapeForTerminal(outcome.densityText);
     }
     if (badTare) return "tare " + quoteArgument(*input.tare) + " is not a mass of kg at or above 0";
     return {};

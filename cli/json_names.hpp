@@ -19,6 +19,12 @@ NLOHMANN_JSON_SERIALIZE_ENUM(CalculationStatus,
                                  {CalculationStatus::badTemperature, "badTemperature"},
                                  {CalculationStatus::supercritical, "supercritical"},
                                  {CalculationStatus::badVolume, "badVolume"},
+                                 {CalculationStatus::belowRange, "belowRange"},
+                                 {CalculationStatus::needsComposition, "needsComposition"},
+                                 {CalculationStatus::badComposition, "badComposition"},
+                                 {CalculationStatus::compositionNot100, "compositionNot100"},
+                                 {CalculationStatus::unknownComponent, "unknownComponent"},
+                                 {CalculationStatus::duplicateComponent, "duplicateComponent"},
                              })
 
 NLOHMANN_JSON_SERIALIZE_ENUM(GasMatchKind,

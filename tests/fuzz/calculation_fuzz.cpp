@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "calculation/calculation.hpp"
+#include "calculation/mixture.hpp"
 #include "calculation/number_text.hpp"
 #include "catalogue/gas_catalogue.hpp"
 #include "display_invariants.hpp"
@@ -57,6 +58,14 @@ std::optional<CalculationStatus> statusShownBy(const CalculationOutcome& outcome
     if (density == kUnknownGasText && mass.empty()) return unknownGas;
     if (density == kBadTemperatureText && mass.empty()) return badTemperature;
     if (density == kSupercriticalText && mass.empty()) return supercritical;
+    if (density == kBelowRangeText && mass.empty()) return belowRange;
+    if (density == kNeedsCompositionText && mass.empty()) return needsComposition;
+    if (density == kBadCompositionText && mass.empty()) return badComposition;
+    if (density == kCompositionNot100Text && mass.empty()) return compositionNot100;
+    if (density.starts_with(std::string(kUnknownComponentText) + "：") && mass.empty())
+        return unknownComponent;
+    if (density.starts_with(std::string(kDuplicateComponentText) + "：") && mass.empty())
+        return duplicateComponent;
     if (!fuzz::isFixedText(density, 3)) return std::nullopt;
     if (mass == kBadVolumeText) return badVolume;
     if (fuzz::isFixedText(mass, 2)) return ok;
@@ -68,7 +77,9 @@ void checkOutcome(std::string_view gas, std::string_view low, std::string_view t
                   std::string_view volume, const CalculationOutcome& outcome) {
     const std::string what = describe(gas, low, temperature, volume, outcome);
     check(statusShownBy(outcome) == outcome.status, "the texts show another status", what);
-    fuzz::checkDisplayText(outcome.densityText);
+    // The name of an unknown component is the user's own text, not a number.
+    if (outcome.status != CalculationStatus::unknownComponent)
+        fuzz::checkDisplayText(outcome.densityText);
     fuzz::checkDisplayText(outcome.massText);
 
     const auto temperatureValue = readTemperature(temperature);
@@ -79,6 +90,14 @@ void checkOutcome(std::string_view gas, std::string_view low, std::string_view t
     switch (outcome.status) {
         case clear:
         case unknownGas:
+        case needsComposition:
+        case badComposition:
+        case compositionNot100:
+        case unknownComponent:
+        case duplicateComponent:
+            break;
+        case belowRange:
+            check(usableTemperature, "belowRange for an unusable temperature", what);
             break;
         case badTemperature:
             check(!usableTemperature, "badTemperature for a usable temperature", what);
@@ -107,8 +126,9 @@ void checkOutcome(std::string_view gas, std::string_view low, std::string_view t
     // Which status comes is decided by the inputs, in the calculate command's order.
     if (gas.empty()) {
         check(outcome.status == clear, "an empty gas text did not clear", what);
-    } else if (findGas(gas) == nullptr) {
-        check(outcome.status == unknownGas, "a gas text naming no row was not unknownGas", what);
+    } else if (findGas(gas) == nullptr && parseMixture(gas).fault != MixtureFault::none) {
+        check(outcome.status != ok && outcome.status != badVolume && outcome.status != clear,
+              "a gas text naming no row and no mixture gave a result or cleared", what);
     } else if (low.empty()) {
         check(outcome.status == clear, "an empty lower range display did not clear", what);
     } else {
@@ -116,16 +136,22 @@ void checkOutcome(std::string_view gas, std::string_view low, std::string_view t
               "a known gas was cleared or unknown", what);
         if (!usableTemperature) check(outcome.status == badTemperature, "not badTemperature", what);
         if (!usableVolume && usableTemperature)
-            check(outcome.status == badVolume || outcome.status == supercritical,
-                  "an unusable volume gave neither badVolume nor supercritical", what);
+            check(outcome.status == badVolume || outcome.status == supercritical ||
+                      outcome.status == belowRange,
+                  "an unusable volume gave no badVolume, supercritical or belowRange", what);
     }
 }
 
-// The range displays after a refresh: a row's two texts, or both empty.
+// The range displays after a refresh: a row's or a mixture's two texts, or both empty.
 void checkRange(std::string_view gas) {
     const RangeTexts range = refreshRange(gas);
     const GasRecord* record = findGas(gas);
-    if (record == nullptr) {
+    const MixtureParse mixture = parseMixture(gas);
+    if (record == nullptr && mixture.fault == MixtureFault::none) {
+        const RangeTexts expected = mixtureRange(mixture.mixture);
+        check(range.low == expected.low && range.high == expected.high,
+              "a mixture's range texts are not its components'", gas);
+    } else if (record == nullptr) {
         check(range.low.empty() && range.high.empty(), "range texts for no row", gas);
     } else {
         check(range.low == record->rangeLow && range.high == record->rangeHigh,
