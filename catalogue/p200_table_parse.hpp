@@ -8,10 +8,10 @@
 #include <cstddef>
 #include <string_view>
 
-#include "catalogue/table_reader.hpp"
 #include "catalogue/p200_ratios.hpp"
 #include "catalogue/table_fault.hpp"
 #include "catalogue/table_number.hpp"
+#include "catalogue/table_reader.hpp"
 
 namespace gasfill {
 
