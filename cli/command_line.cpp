@@ -20,7 +20,8 @@ constexpr std::string_view kFooter =
     "refrigerant number (R22) or a common synonym (液氨). Put -- before arguments that\n"
     "begin with \"-\" but are not options; negative numbers work without it.\n"
     "Exit status: 0 ok, 1 input error (unknown gas, bad number, no liquid, a failed\n"
-    "batch line), 2 usage error.";
+    "batch line), 2 usage error, 3 a file that could not be read or output that could\n"
+    "not be written (a full disk).";
 
 int usageError(const CLI::App& command, std::string_view message) {
     const std::string name = command.get_parent() == nullptr ? std::string("gasfill-cli")
@@ -153,6 +154,15 @@ int runCommandLine(std::vector<std::string> arguments) {
     CLI::Option* batchCsvOption =
         batchCommand->add_flag("--csv", batchCsv, "CSV with a header row (the default)");
     batchCommand->add_flag("--json", batchJson, "JSON lines")->excludes(batchCsvOption);
+    std::string batchEncoding;
+    CLI::Option* encodingOption =
+        batchCommand
+            ->add_option("--encoding", batchEncoding,
+                         "the input's encoding, utf-8, gb18030 or utf-16 (by default a byte-order "
+                         "mark decides, else UTF-8, and GB18030 for a line that is not UTF-8)")
+            ->type_name("NAME");
+    batchCommand->add_flag("--bom", batch.bom,
+                           "start the output with a UTF-8 byte-order mark, for Excel");
 
     for (CLI::App* command : app.get_subcommands({})) command->allow_extras();
 
@@ -175,7 +185,7 @@ int runCommandLine(std::vector<std::string> arguments) {
 
     for (std::string* value :
          {&calc.gas, &calc.temperature, &calc.volume, &calcTare, &table.gas, &table.volume,
-          &tableTare, &from, &to, &step, &batchFile, &batchTare})
+          &tableTare, &from, &to, &step, &batchFile, &batchTare, &batchEncoding})
         negativeNumbers.restore(*value);
 
     const auto unplaced = [&](const CLI::App& command) {
@@ -209,6 +219,7 @@ int runCommandLine(std::vector<std::string> arguments) {
     if (&command == batchCommand) {
         if (fileOption->count() > 0) batch.file = batchFile;
         if (batchTareOption->count() > 0) batch.tare = batchTare;
+        if (encodingOption->count() > 0) batch.encoding = batchEncoding;
         batch.format = batchJson ? OutputFormat::json : OutputFormat::csv;
         return runBatch(batch);
     }

@@ -9,6 +9,7 @@ namespace gasfill::cli {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitInputError = 1;  // unknown gas, bad number, no liquid, a failed line
 inline constexpr int kExitUsageError = 2;  // unknown command or option, missing argument
+inline constexpr int kExitIoError = 3;     // a file that could not be read, output not written
 
 enum class OutputFormat { text, csv, json };
 
@@ -28,6 +29,8 @@ struct BatchOptions {
     std::optional<std::string> file;  // standard input when absent or "-"
     std::optional<std::string> tare;  // for the lines that give none
     OutputFormat format = OutputFormat::csv;
+    std::optional<std::string> encoding;  // "utf-8", "gb18030" or "utf-16"; found out when absent
+    bool bom = false;                     // the output starts with a UTF-8 byte-order mark
 };
 
 int runCalc(const CalcOptions& options);

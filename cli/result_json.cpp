@@ -16,7 +16,8 @@ const JsonKey kLine{"line"}, kGas{"gas"}, kRangeLow{"rangeLow"}, kRangeHigh{"ran
     kGross{"gross"}, kInput{"input"}, kTemperature{"temperature"}, kVolume{"volume"}, kTare{"tare"},
     kMatchedGas{"matchedGas"}, kMatchKind{"matchKind"}, kNameEn{"name_en"}, kCas{"cas"},
     kCriticalTemp{"criticalTemp"}, kGasClass{"gasClass"}, kValues{"values"}, kUnits{"units"},
-    kProblem{"problem"}, kSuggestions{"suggestions"}, kNote{"note"}, kText{"text"};
+    kProblem{"problem"}, kSuggestions{"suggestions"}, kNote{"note"}, kText{"text"},
+    kPressure{"pressure"}, kExtra{"extra"};
 
 // A shown number as a JSON number, or null when the text shows none. The
 // texts shown are plain ASCII decimals, so from_chars reads them exactly.
@@ -63,11 +64,19 @@ void writeInput(JsonWriter& writer, const FillingInput& input) {
         writer.key(kTare);
         writer.string(*input.tare);
     }
+    if (input.pressure) {
+        writer.key(kPressure);
+        writer.string(*input.pressure);
+    }
     writer.endObject();
 }
 
 void writeValues(JsonWriter& writer, const FillingResult& result) {
     writer.beginObject();
+    writer.key(kTemperature);
+    numberOrNull(writer, readTemperature(result.input.temperature));
+    writer.key(kVolume);
+    numberOrNull(writer, readVolume(result.input.volume));
     writer.key(kDensity);
     numberOrNull(writer, result.outcome.densityText);
     writer.key(kMass);
@@ -140,6 +149,12 @@ void ResultJsonWriter::write(const FillingResult& result, std::optional<std::siz
     }
     writer.key(kInput);
     writeInput(writer, result.input);
+    if (!result.input.extra.empty()) {
+        writer.key(kExtra);
+        ordered_json extra = ordered_json::array();
+        for (const std::string_view field : result.input.extra) extra.push_back(std::string(field));
+        writer.value(extra);
+    }
 
     if (row) {
         writer.members(row->matchedGas);
