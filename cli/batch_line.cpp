@@ -30,6 +30,7 @@ void trim(std::string& field) {
 
 char separatorOf(std::string_view firstContentLine) {
     const auto count = [&](char c) { return std::ranges::count(firstContentLine, c); };
+    if (count('\t') > 0) return '\t';
     return count(';') > count(',') ? ';' : ',';
 }
 
@@ -41,7 +42,8 @@ void readBatchLine(std::string_view line, char separator, BatchLine& into) {
         into.fields.clear();
         return;
     }
-    if (line.find('\t') != std::string_view::npos) separator = '\t';
+    if (line.find(separator) == std::string_view::npos && line.find('\t') != std::string_view::npos)
+        separator = '\t';
     if (!splitCsvLine(line, into.fields, separator)) {
         into.fields.clear();
         into.kind = BatchLineKind::bad;

@@ -15,10 +15,9 @@ TEST(CliBatch, CsvFromAFileSkipsBlanksAndReportsBadLines) {
     EXPECT_EQ(r.err, "");
     const std::vector<std::string> rows = lines(r.out);
     ASSERT_EQ(rows.size(), 7u) << r.out;
-    EXPECT_EQ(
-        rows[0],
-        "line,gas,temperature,volume,tare,matched_gas,highest_service_temperature_C,volume_L,"
-        "tare_kg,density_g_per_mL,coefficient_kg_per_L,mass_kg,gross_kg,status,message");
+    EXPECT_EQ(rows[0],
+              "line,gas,temperature,volume,tare,matched_gas,highest_service_temperature_C,volume_L,"
+              "tare_kg,density_g_per_mL,coefficient_kg_per_L,mass_kg,gross_kg,status,message");
     // clang-format off
     EXPECT_EQ(rows[1], "3,丙烷,60,47,15.2,丙烷,60,47,15.2,0.429,0.412,19.35,34.55,ok,");
     EXPECT_EQ(rows[2], "6,丙烷,abc,47,,丙烷,,47,,,,,,badTemperature,\"temperature \"\"abc\"\" is not a number of °C at or above -273.15\"");
