@@ -3,6 +3,7 @@
 // a line too long is an error row and the batch goes on.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
@@ -37,7 +38,8 @@ struct WriteCase {
 };
 
 TEST(CliRecords, OutputThatCannotBeWrittenEndsWithExit3) {
-    const std::string full = "gasfill-cli: cannot write standard output: No space left on device\n";
+    const std::string full =
+        "gasfill-cli: cannot write standard output: " + systemError(ENOSPC) + "\n";
     // clang-format off
     const std::vector<WriteCase> cases = {
         {"\"$0\" batch \"$1\" > /dev/full",                        3, full},
@@ -46,7 +48,7 @@ TEST(CliRecords, OutputThatCannotBeWrittenEndsWithExit3) {
         {"\"$0\" list > /dev/full",                                3, full},
         {"\"$0\" table 丙烷 --volume 47 --csv > /dev/full",        3, full},
         {"\"$0\" --help > /dev/full",                              3, full},
-        {"\"$0\" list >&-",                                        3, "gasfill-cli: cannot write standard output: Bad file descriptor\n"},
+        {"\"$0\" list >&-",                                        3, "gasfill-cli: cannot write standard output: " + systemError(EBADF) + "\n"},
         // A reader that leaves is no failure worth a word, with SIGPIPE or without.
         {"\"$0\" batch \"$1\" | head -c 1 > /dev/null",            0, ""},
         {"trap '' PIPE; \"$0\" batch \"$1\" | head -c 1 > /dev/null", 0, ""},
@@ -68,12 +70,13 @@ TEST(CliRecords, InputThatCannotBeReadEndsWithExit3) {
     const ProcessResult asFile = cli({"batch", directory.string()});
     EXPECT_EQ(asFile.exitStatus, 3);
     EXPECT_EQ(asFile.out, "");
-    EXPECT_EQ(asFile.err,
-              "gasfill-cli: cannot read \"" + directory.string() + "\": Is a directory\n");
+    EXPECT_EQ(asFile.err, "gasfill-cli: cannot read \"" + directory.string() +
+                              "\": " + systemError(EISDIR) + "\n");
 
     const ProcessResult asInput = shell("\"$0\" batch < \"$1\"", {directory.string()});
     EXPECT_EQ(asInput.exitStatus, 3);
-    EXPECT_EQ(asInput.err, "gasfill-cli: cannot read standard input: Is a directory\n");
+    EXPECT_EQ(asInput.err,
+              "gasfill-cli: cannot read standard input: " + systemError(EISDIR) + "\n");
 }
 
 TEST(CliRecords, UnreadableFileEndsWithExit3) {
@@ -82,7 +85,8 @@ TEST(CliRecords, UnreadableFileEndsWithExit3) {
     fs::permissions(path, fs::perms::none);
     const ProcessResult r = cli({"batch", path.string()});
     EXPECT_EQ(r.exitStatus, 3);
-    EXPECT_EQ(r.err, "gasfill-cli: cannot read \"" + path.string() + "\": Permission denied\n");
+    EXPECT_EQ(r.err,
+              "gasfill-cli: cannot read \"" + path.string() + "\": " + systemError(EACCES) + "\n");
     fs::remove(path);
 }
 #endif

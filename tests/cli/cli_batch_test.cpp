@@ -2,6 +2,8 @@
 // lines give error rows and the batch goes on.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "cli_run.hpp"
 
 namespace {
@@ -93,7 +95,7 @@ TEST(CliBatch, MissingFileIsAReadError) {
     const ProcessResult r = cli({"batch", testData("no-such-file.csv")});
     EXPECT_EQ(r.exitStatus, 3);
     EXPECT_TRUE(contains(r.err, "cannot read \"")) << r.err;
-    EXPECT_TRUE(contains(r.err, "no-such-file.csv\": No such file or directory\n")) << r.err;
+    EXPECT_TRUE(contains(r.err, "no-such-file.csv\": " + systemError(ENOENT) + "\n")) << r.err;
 }
 
 }  // namespace
