@@ -25,8 +25,10 @@ GasClass gasClassAt(const GasRecord& record, double temperatureC);
 // The permitted mass per litre of water volume in kg/L, "0.000".
 std::string formatFillingCoefficient(double density);
 
-// Tare plus permitted mass in kg, rounded as the mass is: "0.00".
-std::string formatGrossMass(double tare, double mass);
+// Tare plus the permitted mass as shown ("0.00"), exactly, so that the gross
+// on the scale less the tare is the mass shown: 0.004 and "19.35" give
+// "19.354", never a gross rounded past the mass.
+std::string formatGrossMass(double tare, std::string_view massText);
 
 struct StationFigures {
     std::optional<GasClass> gasClass;  // none when the temperature is not a number

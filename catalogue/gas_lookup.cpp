@@ -18,6 +18,9 @@ using detail::sameNameFolded;
 // A gas name may come from a script or a file line with any ASCII white space around it.
 constexpr std::string_view kNameBlanks = " \t\n\r\v\f";
 
+// The most of a text, in UTF-8 code units, that the lookup and the suggestions look at.
+constexpr std::size_t kLongestTextLookedAt = 400;
+
 std::string foldedText(std::string_view text) {
     std::string folded;
     folded.reserve(text.size());
@@ -167,6 +170,11 @@ std::optional<GasMatch> matchAlias(std::string_view text) {
 }  // namespace
 
 std::optional<GasMatch> lookupGas(std::string_view text) {
+    // No name, alias or number is this long: a longer text (a stray cell of a
+    // file) names nothing, and the steps below need not fold all of it.
+    if (text.size() > kLongestTextLookedAt &&
+        trimBlanks(text, kNameBlanks).size() > kLongestTextLookedAt)
+        return std::nullopt;
     if (const GasRecord* row = findGas(text)) return GasMatch{row, GasMatchKind::listedName};
     const std::string_view trimmed = trimBlanks(text, kNameBlanks);
     if (trimmed.empty()) return std::nullopt;
@@ -179,6 +187,13 @@ std::optional<GasMatch> lookupGas(std::string_view text) {
 }
 
 std::vector<std::string_view> suggestGasNames(std::string_view text, std::size_t count) {
+    // The edit distance grows with the text's length times each candidate's:
+    // the first code units are enough to be near a name.
+    if (text.size() > kLongestTextLookedAt) {
+        std::size_t end = kLongestTextLookedAt;
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+        text = text.substr(0, end);
+    }
     const std::u32string typed = distinctiveCodePoints(trimBlanks(text, kNameBlanks));
     if (typed.empty() || count == 0) return {};
 

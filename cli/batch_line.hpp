@@ -1,5 +1,4 @@
-// One line of a batch input: gas, temperature, volume and an optional tare,
-// separated by tabs or commas.
+// The fields of one batch record, separated by tabs, commas or semicolons.
 #pragma once
 
 #include <string>
@@ -9,23 +8,27 @@
 namespace gasfill::cli {
 
 enum class BatchLineKind {
-    skipped,  // blank or a #-comment
-    header,   // the column names
-    filling,  // three or four fields
-    bad,      // anything else; `problem` says why
+    skipped,  // blank, a #-comment, or only empty fields
+    fields,   // `fields` holds them
+    bad,      // a quote out of place; `problem` says why
 };
 
 struct BatchLine {
     BatchLineKind kind = BatchLineKind::skipped;
-    std::vector<std::string> fields;  // gas, temperature, volume[, tare], blanks trimmed
+    std::vector<std::string> fields;  // blanks around each trimmed, trailing empty ones dropped
     std::string problem;
 };
 
-// Reads one line without its line break. A line with a tab is split at tabs,
-// any other at commas, with RFC 4180 quotes ("1,1-二氟乙烯",60,40). The first
-// line that is not blank or a comment is a header when its first field is
-// "gas", "气体" or "气体名称" (any case); `firstContentLine` says whether this is
-// that line. Reads into `into`, reusing the strings of the line read before.
-void readBatchLine(std::string_view line, bool firstContentLine, BatchLine& into);
+// The separator of a file, from its first line that is not blank or a
+// comment: a tab when it holds one (a spreadsheet's text export), else ';'
+// when it holds more semicolons than commas (what a spreadsheet set to a
+// decimal comma writes), else ','.
+char separatorOf(std::string_view firstContentLine);
+
+// Reads one record without its line break, split at `separator`, or at tabs
+// when it holds no `separator` but a tab, with RFC 4180 quotes ("1,1-二氟乙烯",60,40;
+// a quoted field may hold a line break, and "" is a quote inside it). Reads
+// into `into`, reusing the strings of the record read before.
+void readBatchLine(std::string_view line, char separator, BatchLine& into);
 
 }  // namespace gasfill::cli

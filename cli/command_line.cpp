@@ -18,7 +18,8 @@ constexpr std::string_view kFooter =
     "refrigerant number (R22) or a common synonym (液氨). Put -- before arguments that\n"
     "begin with \"-\" but are not options; negative numbers work without it.\n"
     "Exit status: 0 ok, 1 input error (unknown gas, bad number, no liquid, a failed\n"
-    "batch line), 2 usage error.";
+    "batch line), 2 usage error, 3 a file that could not be read or output that could\n"
+    "not be written (a full disk).";
 
 int usageError(const CLI::App& command, std::string_view message) {
     const std::string name = command.get_parent() == nullptr ? std::string("gasfill-cli")

@@ -11,6 +11,7 @@ namespace gasfill::cli {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitInputError = 1;  // unknown gas, bad number, no liquid, a failed line
 inline constexpr int kExitUsageError = 2;  // unknown command or option, missing argument
+inline constexpr int kExitIoError = 3;     // a file that could not be read, output not written
 
 // Help shared by the commands that take the same quantity.
 inline constexpr std::string_view kVolumeHelp = "the vessel's water volume in litres";

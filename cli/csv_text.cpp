@@ -29,15 +29,15 @@ void appendCsvField(std::string& out, std::string_view text) {
     out.push_back('"');
 }
 
-void appendCsvRow(std::string& out, std::span<const std::string_view> fields) {
+void appendCsvRow(std::string& out, std::span<const std::string_view> fields, bool lineBreak) {
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0) out.push_back(',');
         appendCsvField(out, fields[i]);
     }
-    out.push_back('\n');
+    if (lineBreak) out.push_back('\n');
 }
 
-bool splitCsvLine(std::string_view line, std::vector<std::string>& fields) {
+bool splitCsvLine(std::string_view line, std::vector<std::string>& fields, char separator) {
     std::size_t count = 0;
     // The next field, reusing a string of an earlier line where there is one.
     const auto nextField = [&]() -> std::string& {
@@ -65,18 +65,18 @@ bool splitCsvLine(std::string_view line, std::vector<std::string>& fields) {
                 break;
             }
             const std::size_t next = line.find_first_not_of(' ', at);
-            if (next != std::string_view::npos && line[next] != ',') return false;
+            if (next != std::string_view::npos && line[next] != separator) return false;
             at = next;
         } else {
-            const std::size_t comma = line.find(',', at);
-            field.assign(line.substr(at, comma == std::string_view::npos ? comma : comma - at));
-            at = comma;
+            const std::size_t end = line.find(separator, at);
+            field.assign(line.substr(at, end == std::string_view::npos ? end : end - at));
+            at = end;
         }
         if (at == std::string_view::npos) {
             fields.resize(count);
             return true;
         }
-        ++at;  // past the comma
+        ++at;  // past the separator
     }
 }
 

@@ -10,6 +10,13 @@
 namespace gasfill::cli {
 
 std::optional<double> readTare(std::string_view text) {
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    for (const std::string_view unit : {"kg", "KG", "Kg", "kG", "千克", "公斤"}) {
+        if (text.ends_with(unit)) {
+            text.remove_suffix(unit.size());
+            break;
+        }
+    }
     const auto tare = readNumber(text);
     if (!tare || *tare < 0) return std::nullopt;
     return tare;

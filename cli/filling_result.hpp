@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,9 @@ struct FillingInput {
     std::string_view temperature;          // °C, the highest the filled vessel can reach
     std::string_view volume;               // L of water volume
     std::optional<std::string_view> tare;  // kg, the empty cylinder on the scale
+    std::optional<std::string_view> pressure =
+        std::nullopt;                              // a batch's working pressure, as written
+    std::span<const std::string_view> extra = {};  // a batch record's other fields, passed through
 };
 
 struct FillingResult {
@@ -51,7 +55,8 @@ FillingResult computeFilling(const FillingInput& input);
 // The same with the gas already found from `input.gas`.
 FillingResult computeFilling(const FillingInput& input, const GasFinding& gas);
 
-// A tare in kg: a number at or above zero.
+// A tare in kg: a number at or above zero, optionally followed by "kg" (any
+// case), "千克" or "公斤", blanks allowed before it.
 std::optional<double> readTare(std::string_view text);
 
 // "氨 (ammonia), from 液氨": the listed gas and, when it was found another

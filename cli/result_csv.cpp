@@ -10,18 +10,45 @@
 namespace gasfill::cli {
 namespace {
 
-// Room for the widest layout: line, the four or five inputs, four numbers,
-// status and message.
-constexpr std::size_t kMostColumns = 12;
+// Room for the widest layout before the passed-through columns: line, the
+// four typed inputs and the pressure, matched gas, three numbers read, four
+// numbers shown, status and message.
+constexpr std::size_t kMostColumns = 16;
 
 class CsvFields {
   public:
     void add(std::string_view field) { fields_[count_++] = field; }
     std::span<const std::string_view> all() const { return {fields_.data(), count_}; }
+    // The row with `extra` after the fields added.
+    void appendRow(std::string& out, std::span<const std::string_view> extra) const {
+        appendCsvRow(out, all(), false);
+        for (const std::string_view field : extra) {
+            out.push_back(',');
+            appendCsvField(out, field);
+        }
+        out.push_back('\n');
+    }
 
   private:
     std::array<std::string_view, kMostColumns> fields_{};
     std::size_t count_ = 0;
+};
+
+// A number read from the input, as the shortest decimal that reads back as it.
+class NumberRead {
+  public:
+    explicit NumberRead(std::optional<double> value) {
+        if (!value) return;
+        const auto end = std::to_chars(buffer_.data(), buffer_.data() + buffer_.size(),
+                                       *value == 0 ? 0.0 : *value)
+                             .ptr;
+        size_ = static_cast<std::size_t>(end - buffer_.data());
+    }
+    std::string_view text() const { return {buffer_.data(), size_}; }
+
+  private:
+    std::array<char, 32> buffer_{};
+    std::size_t size_ = 0;
 };
 
 // "0.429", "-1.5": the form of every number the calculation shows.
@@ -55,8 +82,12 @@ std::string_view lineNumberText(std::size_t line, std::array<char, 24>& buffer) 
 std::string resultCsvHeader(const CsvLayout& layout) {
     CsvFields columns;
     if (layout.lineColumn) columns.add("line");
-    for (const std::string_view name :
-         {"gas", "matched_gas", "highest_service_temperature_C", "volume_L"})
+    columns.add("gas");
+    if (layout.inputColumns) {
+        for (const std::string_view name : {"temperature", "volume", "tare"}) columns.add(name);
+        if (layout.pressureColumn) columns.add("pressure");
+    }
+    for (const std::string_view name : {"matched_gas", "highest_service_temperature_C", "volume_L"})
         columns.add(name);
     if (layout.tareColumns) columns.add("tare_kg");
     for (const std::string_view name : {"density_g_per_mL", "coefficient_kg_per_L", "mass_kg"})
@@ -64,8 +95,9 @@ std::string resultCsvHeader(const CsvLayout& layout) {
     if (layout.tareColumns) columns.add("gross_kg");
     columns.add("status");
     columns.add("message");
+    std::vector<std::string_view> extra(layout.extraNames.begin(), layout.extraNames.end());
     std::string header;
-    appendCsvRow(header, columns.all());
+    columns.appendRow(header, extra);
     return header;
 }
 
@@ -76,18 +108,33 @@ void appendResultCsvRow(std::string& out, const CsvLayout& layout, std::optional
     const GasRecord* record = result.record();
     CsvFields fields;
     if (layout.lineColumn) fields.add(line ? lineNumberText(*line, lineBuffer) : "");
-    fields.add(result.input.gas);
-    fields.add(record ? record->name : std::string_view());
-    fields.add(result.input.temperature);
-    fields.add(result.input.volume);
-    if (layout.tareColumns) fields.add(result.input.tare.value_or(std::string_view()));
+    const FillingInput& input = result.input;
+    fields.add(input.gas);
+    const NumberRead temperature(readTemperature(input.temperature));
+    const NumberRead volume(readVolume(input.volume));
+    const NumberRead tare(input.tare ? readTare(*input.tare) : std::nullopt);
+    if (layout.inputColumns) {
+        fields.add(input.temperature);
+        fields.add(input.volume);
+        fields.add(input.tare.value_or(std::string_view()));
+        if (layout.pressureColumn) fields.add(input.pressure.value_or(std::string_view()));
+        fields.add(record ? record->name : std::string_view());
+        fields.add(temperature.text());
+        fields.add(volume.text());
+        if (layout.tareColumns) fields.add(tare.text());
+    } else {
+        fields.add(record ? record->name : std::string_view());
+        fields.add(input.temperature);
+        fields.add(input.volume);
+        if (layout.tareColumns) fields.add(input.tare.value_or(std::string_view()));
+    }
     fields.add(numberOnly(result.outcome.densityText));
     fields.add(numberOnly(result.figures.coefficientText));
     fields.add(numberOnly(result.outcome.massText));
     if (layout.tareColumns) fields.add(numberOnly(result.figures.grossText));
     fields.add(result.status());
     fields.add(problem.empty() ? note : problem);
-    appendCsvRow(out, fields.all());
+    fields.appendRow(out, input.extra);
 }
 
 void appendBadLineCsvRow(std::string& out, const CsvLayout& layout, std::size_t line,
@@ -96,11 +143,12 @@ void appendBadLineCsvRow(std::string& out, const CsvLayout& layout, std::size_t 
     CsvFields fields;
     if (layout.lineColumn) fields.add(lineNumberText(line, lineBuffer));
     fields.add(text);
-    const std::size_t emptyColumns = layout.tareColumns ? 8 : 6;
+    const std::size_t emptyColumns = (layout.tareColumns ? 8 : 6) + (layout.inputColumns ? 3 : 0) +
+                                     (layout.inputColumns && layout.pressureColumn ? 1 : 0);
     for (std::size_t i = 0; i < emptyColumns; ++i) fields.add({});
     fields.add(kBadLineStatus);
     fields.add(problem);
-    appendCsvRow(out, fields.all());
+    fields.appendRow(out, {});
 }
 
 }  // namespace gasfill::cli

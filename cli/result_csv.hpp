@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/filling_result.hpp"
 
@@ -13,6 +14,11 @@ namespace gasfill::cli {
 struct CsvLayout {
     bool lineColumn = false;   // the input line number first (batch)
     bool tareColumns = false;  // tare_kg and gross_kg
+    // temperature, volume and tare as typed, beside the gas (batch); the
+    // number columns then hold the numbers read from them.
+    bool inputColumns = false;
+    bool pressureColumn = false;               // the working pressure as typed (batch)
+    std::vector<std::string> extraNames = {};  // the input's other columns, passed through last
 };
 
 std::string resultCsvHeader(const CsvLayout& layout);

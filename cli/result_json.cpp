@@ -84,10 +84,13 @@ void setInput(ordered_json& json, const FillingInput& input) {
     setText(member["temperature"], input.temperature);
     setText(member["volume"], input.volume);
     if (input.tare) setText(member["tare"], *input.tare);
+    if (input.pressure) setText(member["pressure"], *input.pressure);
 }
 
 void setValues(ordered_json& json, const FillingResult& result) {
     Members member(json);
+    setNumberOrNull(member["temperature"], readTemperature(result.input.temperature));
+    setNumberOrNull(member["volume"], readVolume(result.input.volume));
     setNumberOrNull(member["density"], result.outcome.densityText);
     setNumberOrNull(member["mass"], result.outcome.massText);
     setNumberOrNull(member["coefficient"], result.figures.coefficientText);
@@ -101,10 +104,11 @@ void setValues(ordered_json& json, const FillingResult& result) {
 std::size_t shapeOf(const ResultLine& line) {
     const FillingResult& result = line.result;
     return (line.line ? 1U : 0U) | (result.input.tare ? 2U : 0U) | (result.ok() ? 0U : 4U) |
-           (result.match ? 0U : 8U) | (line.note.empty() ? 0U : 16U);
+           (result.match ? 0U : 8U) | (line.note.empty() ? 0U : 16U) |
+           (result.input.pressure ? 32U : 0U) | (result.input.extra.empty() ? 0U : 64U);
 }
 
-constexpr std::size_t kBadLineShape = 32;
+constexpr std::size_t kBadLineShape = 128;
 
 }  // namespace
 
@@ -122,6 +126,11 @@ void to_json(ordered_json& json, const ResultLine& line) {
     setText(member["coefficient"], result.figures.coefficientText);
     if (result.input.tare) setText(member["gross"], result.figures.grossText);
     setInput(member["input"], result.input);
+    if (!result.input.extra.empty()) {
+        ordered_json& extra = member["extra"];
+        extra = ordered_json::array();
+        for (const std::string_view field : result.input.extra) extra.push_back(field);
+    }
 
     setTextOrNull(member["matchedGas"], record ? record->name : std::string_view());
     ordered_json& matchKind = member["matchKind"];

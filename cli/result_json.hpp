@@ -53,7 +53,7 @@ class ResultJsonWriter {
 
     std::string& out_;
     // By shape: line number, tare, problem, suggestions, note; and the bad line.
-    std::array<nlohmann::ordered_json, 33> lines_;
+    std::array<nlohmann::ordered_json, 129> lines_;
 };
 
 }  // namespace gasfill::cli

@@ -2,6 +2,8 @@
 // lines give error rows and the batch goes on.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "cli_run.hpp"
 
 namespace {
@@ -15,17 +17,17 @@ TEST(CliBatch, CsvFromAFileSkipsBlanksAndReportsBadLines) {
     EXPECT_EQ(r.err, "");
     const std::vector<std::string> rows = lines(r.out);
     ASSERT_EQ(rows.size(), 7u) << r.out;
-    EXPECT_EQ(
-        rows[0],
-        "line,gas,matched_gas,highest_service_temperature_C,volume_L,tare_kg,density_g_per_mL,"
-        "coefficient_kg_per_L,mass_kg,gross_kg,status,message");
+    EXPECT_EQ(rows[0],
+              "line,gas,temperature,volume,tare,matched_gas,highest_service_temperature_C,volume_L,"
+              "tare_kg,density_g_per_mL,coefficient_kg_per_L,mass_kg,gross_kg,status,message");
     // clang-format off
-    EXPECT_EQ(rows[1], "3,丙烷,丙烷,60,47,15.2,0.429,0.412,19.35,34.55,ok,");
-    EXPECT_EQ(rows[2], "6,丙烷,丙烷,abc,47,,,,,,badTemperature,\"temperature \"\"abc\"\" is not a number of °C at or above -273.15\"");
-    EXPECT_TRUE(rows[3].starts_with("7,正丁烷,n-丁烷,60,118,46.5,0.5")) << rows[3];
-    EXPECT_TRUE(rows[4].starts_with("8,\"1,1-二氟乙烯\",1，1-二氟乙烯,60,40,,")) << rows[4];
-    EXPECT_EQ(rows[5], "9,\"丙烷,60\",,,,,,,,,badLine,\"expected 3 or 4 fields (gas, temperature, volume, tare), found 2\"");
-    EXPECT_EQ(rows[6], "10,丙烷,丙烷,60℃,47L,15.2,0.429,0.412,19.35,34.55,ok,");
+    EXPECT_EQ(rows[1], "3,丙烷,60,47,15.2,丙烷,60,47,15.2,0.429,0.412,19.35,34.55,ok,");
+    EXPECT_EQ(rows[2], "6,丙烷,abc,47,,丙烷,,47,,,,,,badTemperature,\"temperature \"\"abc\"\" is not a number of °C at or above -273.15\"");
+    EXPECT_TRUE(rows[3].starts_with("7,正丁烷,60,118,46.5,n-丁烷,60,118,46.5,0.5")) << rows[3];
+    EXPECT_TRUE(rows[4].starts_with("8,\"1,1-二氟乙烯\",60,40,,1，1-二氟乙烯,60,40,,")) << rows[4];
+    EXPECT_EQ(rows[5], "9,\"丙烷,60\",,,,,,,,,,,,badLine,no volume (体积) field (column 3)");
+    // The number columns hold the numbers read, the input columns the texts typed.
+    EXPECT_EQ(rows[6], "10,丙烷,60℃,47L,15.2,丙烷,60,47,15.2,0.429,0.412,19.35,34.55,ok,");
     // clang-format on
 }
 
@@ -63,7 +65,9 @@ TEST(CliBatch, ExitStatusSaysWhetherAnyLineFailed) {
         {"丙烷,60,47\r\n氨,50,40\r\n",       0},
         {"\xEF\xBB\xBFgas,t,v\n丙烷,60,47\n", 0},
         {"丙烷,60,47\n丙烷,60,47,x\n",        1},
-        {"丙烷,60,47,1,2\n",                  1},
+        {"丙烷,60,47,1,备注\n",               0},
+        {"丙烷,60,47,,,\n,,,\n",               0},
+        {"丙烷,60\n",                         1},
         {"\"丙烷,60,47\n",                     1},
     };
     // clang-format on
@@ -79,18 +83,19 @@ TEST(CliBatch, TareOptionFillsInMissingTares) {
     const std::vector<std::string> rows =
         lines(cli({"batch", "--tare", "15", testData("station.tsv")}).out);
     ASSERT_EQ(rows.size(), 4u);
-    EXPECT_EQ(rows[1], "1,丙烷,丙烷,60,47,15.2,0.429,0.412,19.35,34.55,ok,");
-    EXPECT_EQ(rows[2], "3,氨,氨,50,40,15,0.562,0.539,21.58,36.58,ok,");
+    EXPECT_EQ(rows[1], "1,丙烷,60,47,15.2,丙烷,60,47,15.2,0.429,0.412,19.35,34.55,ok,");
+    EXPECT_EQ(rows[2], "3,氨,50,40,15,氨,50,40,15,0.562,0.539,21.58,36.58,ok,");
     const ProcessResult bad = cli({"batch", "--tare", "x", testData("station.tsv")});
     EXPECT_EQ(bad.exitStatus, 1);
     EXPECT_EQ(bad.out, "");
     EXPECT_EQ(bad.err, "gasfill-cli: tare \"x\" is not a mass of kg at or above 0\n");
 }
 
-TEST(CliBatch, UnreadableFileIsAnInputError) {
+TEST(CliBatch, MissingFileIsAReadError) {
     const ProcessResult r = cli({"batch", testData("no-such-file.csv")});
-    EXPECT_EQ(r.exitStatus, 1);
-    EXPECT_TRUE(contains(r.err, "cannot read")) << r.err;
+    EXPECT_EQ(r.exitStatus, 3);
+    EXPECT_TRUE(contains(r.err, "cannot read \"")) << r.err;
+    EXPECT_TRUE(contains(r.err, "no-such-file.csv\": " + systemError(ENOENT) + "\n")) << r.err;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Running the built gasfill-cli from a test, and splitting what it printed.
 #pragma once
 
+#include <clocale>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -45,4 +47,14 @@ inline std::string fileText(const std::string& path) {
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
+}
+
+// The system's text for `error` in the locale the environment sets, as
+// gasfill-cli, started with that environment, reports it.
+inline std::string systemError(int error) {
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    std::setlocale(LC_ALL, "");
+    std::string text = std::strerror(error);
+    std::setlocale(LC_ALL, previous.c_str());
+    return text;
 }

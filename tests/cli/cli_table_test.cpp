@@ -75,7 +75,7 @@ TEST(CliTable, RowsAboveTheCriticalTemperatureSayWhy) {
     EXPECT_TRUE(contains(jsonRows[4], R"("gasClass":"highPressureLiquefied")"));
     EXPECT_TRUE(contains(
         jsonRows[4],
-        R"("values":{"density":null,"mass":null,"coefficient":null,"tare":50.5,"gross":null})"))
+        R"("values":{"temperature":31.1,"volume":40.0,"density":null,"mass":null,"coefficient":null,"tare":50.5,"gross":null})"))
         << jsonRows[4];
 }
 

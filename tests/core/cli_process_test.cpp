@@ -22,7 +22,7 @@ TEST(CliCalc, JsonKeepsTheDisplayTextsAndAddsTheFacts) {
         R"("input":{"gas":"丙烷","temperature":"60","volume":"47","tare":"15.2"},)"
         R"("matchedGas":"丙烷","matchKind":"listedName","name_en":"propane","cas":"74-98-6",)"
         R"("criticalTemp":96.67,"gasClass":"liquid",)"
-        R"("values":{"density":0.429,"mass":19.35,"coefficient":0.412,"tare":15.2,"gross":34.55},)"
+        R"("values":{"temperature":60.0,"volume":47.0,"density":0.429,"mass":19.35,"coefficient":0.412,"tare":15.2,"gross":34.55},)"
         R"("units":{"temperature":"°C","volume":"L","density":"g/mL","mass":"kg",)"
         R"("coefficient":"kg/L","criticalTemp":"°C","tare":"kg","gross":"kg"}})"
         "\n");
@@ -49,14 +49,22 @@ struct FigureCase {
 };
 
 // The coefficient is the mass of one litre (three decimals) and the gross mass
-// is rounded from tare + unrounded mass, in the text and the JSON alike.
+// is the tare plus the mass as shown, exactly, so that the scale's gross less
+// the tare is the mass shown; in the text and the JSON alike. A tare may carry
+// its unit.
 TEST(CliCalc, CoefficientAndGrossInEveryFormat) {
     // clang-format off
     const FigureCase cases[] = {
         {{"calc", "氮", "-196.4", "40", "--tare", "0"},      "0.778", "31.14"},
         {{"calc", "氨", "50", "40", "--tare", "14.5"},       "0.539", "36.08"},
         {{"calc", "二氧化碳", "20", "40", "--tare", "52"},   "0.743", "81.73"},
-        {{"calc", "砷化氢", "20", "10", "--tare", "3.005"},  "1.287", "15.87"},
+        {{"calc", "砷化氢", "20", "10", "--tare", "3.005"},  "1.287", "15.875"},
+        {{"calc", "丙烷", "60", "47", "--tare", "0.004"},    "0.412", "19.354"},
+        {{"calc", "丙烷", "60", "47", "--tare", "0.006"},    "0.412", "19.356"},
+        {{"calc", "丙烷", "60", "47", "--tare", "15.2kg"},   "0.412", "34.55"},
+        {{"calc", "丙烷", "60", "47", "--tare", "15.2 KG"},  "0.412", "34.55"},
+        {{"calc", "丙烷", "60", "47", "--tare", "15.2千克"}, "0.412", "34.55"},
+        {{"calc", "丙烷", "60", "47", "--tare", "１５.２公斤"}, "0.412", "34.55"},
     };
     // clang-format on
     for (const FigureCase& c : cases) {

@@ -1,0 +1,333 @@
+#include "cli/batch_input.hpp"
+
+#include <fcntl.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+#include "cli/gb18030_text.hpp"
+#include "cli/terminal_text.hpp"
+
+namespace gasfill::cli {
+namespace {
+
+constexpr std::size_t kReadSize = 64 * 1024;
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+
+#ifdef _WIN32
+int openForReading(const std::string& path) {
+    return _open(path.c_str(), _O_RDONLY | _O_BINARY);
+}
+long readSome(int descriptor, char* into, std::size_t size) {
+    return _read(descriptor, into, static_cast<unsigned>(size));
+}
+void closeDescriptor(int descriptor) {
+    _close(descriptor);
+}
+// The C runtime's text mode would drop "\r" and stop at a Ctrl+Z byte, which
+// UTF-16 text holds.
+int standardInput() {
+    _setmode(0, _O_BINARY);
+    return 0;
+}
+#else
+int openForReading(const std::string& path) {
+    return ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+}
+long readSome(int descriptor, char* into, std::size_t size) {
+    return static_cast<long>(::read(descriptor, into, size));
+}
+void closeDescriptor(int descriptor) {
+    ::close(descriptor);
+}
+int standardInput() {
+    return STDIN_FILENO;
+}
+#endif
+
+// The length of the UTF-8 sequence at the start of `text`, 0 when it is none
+// (bad lead byte, bad continuation, overlong form, surrogate, above U+10FFFF).
+std::size_t utf8SequenceLength(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (text.size() < length) return 0;
+    if (byte(1) < low || byte(1) > high) return 0;
+    for (std::size_t i = 2; i < length; ++i)
+        if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+    return length;
+}
+
+bool isUtf8(std::string_view text) {
+    while (!text.empty()) {
+        const std::size_t length = utf8SequenceLength(text);
+        if (length == 0) return false;
+        text.remove_prefix(length);
+    }
+    return true;
+}
+
+// `text` with U+FFFD for each byte that starts no UTF-8 sequence.
+std::string withReplacements(std::string_view text) {
+    std::string shown;
+    while (!text.empty()) {
+        const std::size_t length = utf8SequenceLength(text);
+        if (length == 0) {
+            shown += kReplacement;
+            text.remove_prefix(1);
+        } else {
+            shown.append(text.substr(0, length));
+            text.remove_prefix(length);
+        }
+    }
+    return shown;
+}
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+std::string lowerAsciiWithoutHyphen(std::string_view text) {
+    std::string lower;
+    for (const char c : text)
+        if (c != '-' && c != '_') lower.push_back(c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c);
+    return lower;
+}
+
+}  // namespace
+
+std::optional<TextEncoding> textEncodingNamed(std::string_view name) {
+    const std::string key = lowerAsciiWithoutHyphen(name);
+    if (key == "utf8") return TextEncoding::utf8;
+    if (key == "gb18030" || key == "gbk") return TextEncoding::gb18030;
+    if (key == "utf16") return TextEncoding::utf16;
+    return std::nullopt;
+}
+
+BatchInput::BatchInput(const std::optional<std::string>& path, TextEncoding encoding)
+    : encoding_(encoding) {
+    if (!path || *path == "-") {
+        name_ = "standard input";
+        descriptor_ = standardInput();
+        return;
+    }
+    name_ = quoteArgument(*path);
+    descriptor_ = openForReading(*path);
+    ownDescriptor_ = descriptor_ >= 0;
+    if (descriptor_ < 0) failure_ = "cannot read " + name_ + ": " + std::strerror(errno);
+}
+
+BatchInput::~BatchInput() {
+    if (ownDescriptor_) closeDescriptor(descriptor_);
+}
+
+bool BatchInput::readRaw() {
+    std::size_t had = raw_.size();
+    raw_.resize(had + kReadSize);
+    while (true) {
+        const long got = readSome(descriptor_, raw_.data() + had, kReadSize);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            failure_ = "cannot read " + name_ + ": " + std::strerror(errno);
+            raw_.resize(had);
+            return false;
+        }
+        raw_.resize(had + static_cast<std::size_t>(got));
+        if (got == 0) atEnd_ = true;
+        return true;
+    }
+}
+
+// Decides the stream's encoding from its first bytes.
+void BatchInput::startDecoding() {
+    const std::string_view start = raw_;
+    const bool littleEndianMark = start.starts_with("\xFF\xFE");
+    const bool bigEndianMark = start.starts_with("\xFE\xFF");
+    if (encoding_ == TextEncoding::utf16 ||
+        (encoding_ == TextEncoding::automatic && (littleEndianMark || bigEndianMark))) {
+        stream_ = bigEndianMark ? Stream::utf16be : Stream::utf16le;
+        if (littleEndianMark || bigEndianMark) raw_.erase(0, 2);
+        return;
+    }
+    stream_ = Stream::bytes;
+    if (encoding_ != TextEncoding::gb18030 && start.starts_with("\xEF\xBB\xBF")) raw_.erase(0, 3);
+}
+
+void BatchInput::decodeUtf16(bool last) {
+    std::string_view bytes = raw_;
+    chunk_.clear();
+    const bool big = stream_ == Stream::utf16be;
+    std::size_t i = 0;
+    for (; i + 1 < bytes.size(); i += 2) {
+        const auto first = static_cast<unsigned char>(bytes[i]);
+        const auto second = static_cast<unsigned char>(bytes[i + 1]);
+        const auto unit =
+            static_cast<char16_t>(big ? (first << 8) | second : (second << 8) | first);
+        if (highSurrogate_ != 0) {
+            const char16_t high = std::exchange(highSurrogate_, 0);
+            if (unit >= 0xDC00 && unit <= 0xDFFF) {
+                appendUtf8(chunk_, 0x10000 + ((char32_t(high) - 0xD800) << 10) + (unit - 0xDC00));
+                continue;
+            }
+            chunk_ += kReplacement;
+        }
+        if (unit >= 0xD800 && unit <= 0xDBFF)
+            highSurrogate_ = unit;
+        else if (unit >= 0xDC00 && unit <= 0xDFFF)
+            chunk_ += kReplacement;
+        else
+            appendUtf8(chunk_, unit);
+    }
+    raw_.erase(0, i);
+    if (last && (highSurrogate_ != 0 || !raw_.empty())) {
+        chunk_ += kReplacement;
+        highSurrogate_ = 0;
+        raw_.clear();
+    }
+}
+
+// Reads more of the input into chunk_; false when reading failed.
+bool BatchInput::fill() {
+    position_ = 0;
+    chunk_.clear();
+    if (stream_ == Stream::undecided) {
+        // Enough bytes to see a byte-order mark.
+        while (raw_.size() < 3 && !atEnd_)
+            if (!readRaw()) return false;
+        startDecoding();
+    } else if (!readRaw()) {
+        return false;
+    }
+    if (stream_ == Stream::bytes) {
+        chunk_.swap(raw_);
+        raw_.clear();
+    } else {
+        decodeUtf16(atEnd_);
+    }
+    return true;
+}
+
+void BatchInput::resetRecordState() {
+    started_ = inQuotes_ = quoteSeen_ = contentSeen_ = comment_ = overflow_ = false;
+    fieldStart_ = true;
+}
+
+void BatchInput::finishRecord(BatchRecord& record) {
+    record.fromGb18030 = false;
+    if (overflow_) {
+        record.kind =
+            inQuotes_ && !quoteSeen_ ? BatchRecord::Kind::openQuote : BatchRecord::Kind::tooLong;
+        record.text.clear();
+    } else {
+        record.kind = BatchRecord::Kind::text;
+        if (record.text.ends_with('\r')) record.text.pop_back();
+        if (stream_ == Stream::bytes && encoding_ != TextEncoding::utf8 &&
+            (encoding_ == TextEncoding::gb18030 || !isUtf8(record.text))) {
+            if (std::optional<std::string> decoded = gb18030ToUtf8(record.text)) {
+                record.fromGb18030 = encoding_ == TextEncoding::automatic;
+                record.text = std::move(*decoded);
+            } else {
+                record.kind = BatchRecord::Kind::undecodable;
+            }
+        } else if (!isUtf8(record.text)) {
+            record.kind = BatchRecord::Kind::undecodable;
+        }
+        if (record.kind == BatchRecord::Kind::undecodable)
+            record.text = withReplacements(record.text);
+    }
+    resetRecordState();
+}
+
+BatchInput::Step BatchInput::next(BatchRecord& record) {
+    if (!failure_.empty()) return Step::failed;
+    record.text.clear();
+    record.line = line_;
+    while (true) {
+        if (position_ == chunk_.size()) {
+            if (atEnd_) {
+                if (!started_) return Step::end;
+                finishRecord(record);
+                return Step::record;
+            }
+            if (!fill()) return Step::failed;
+            continue;
+        }
+        const char c = chunk_[position_++];
+        started_ = true;
+        if (c == '\n') {
+            ++line_;
+            if (overflow_ || !inQuotes_ || quoteSeen_) {
+                finishRecord(record);
+                return Step::record;
+            }
+        }
+        if (overflow_) continue;
+        if (record.text.size() >= kLongestRecord) {
+            // Skipped up to the next line break, which is where the next record starts.
+            overflow_ = true;
+            record.text.clear();
+            record.text.shrink_to_fit();
+            continue;
+        }
+        record.text.push_back(c);
+        if (quoteSeen_) {
+            quoteSeen_ = false;
+            if (c == '"') continue;  // a doubled quote inside the field
+            inQuotes_ = false;
+        }
+        if (inQuotes_) {
+            if (c == '"') quoteSeen_ = true;
+            continue;
+        }
+        if (!contentSeen_ && c != ' ' && c != '\t') {
+            contentSeen_ = true;
+            comment_ = c == '#';
+        }
+        if (comment_) continue;
+        if (c == '"' && fieldStart_)
+            inQuotes_ = true;
+        else if (c == ',' || c == ';' || c == '\t')
+            fieldStart_ = true;
+        else if (c != ' ')
+            fieldStart_ = false;
+    }
+}
+
+}  // namespace gasfill::cli

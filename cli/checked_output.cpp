@@ -1,0 +1,19 @@
+#include "cli/checked_output.hpp"
+
+#include "cli/commands.hpp"
+#include "cli/console_output.hpp"
+
+namespace gasfill::cli {
+
+int runWithCheckedOutput(const std::function<int()>& command) {
+    try {
+        const int status = command();
+        closeStandardOutput();
+        return status;
+    } catch (const OutputFailure& failure) {
+        if (!failure.readerLeft) reportError("cannot write standard output: " + failure.error);
+        return kExitIoError;
+    }
+}
+
+}  // namespace gasfill::cli
