@@ -10,8 +10,10 @@ if(NOT EOS_DATA_DIR OR NOT EOS_OUTPUT)
     message(FATAL_ERROR "usage: cmake -DEOS_DATA_DIR=dir -DEOS_OUTPUT=file.cpp -P ${CMAKE_CURRENT_LIST_FILE}")
 endif()
 
+# The fault on one line of its own, unwrapped, then the stop.
 function(eos_fail message)
-    message(FATAL_ERROR "${eos_file}: ${message}")
+    message(NOTICE "${eos_file}: ${message}")
+    message(FATAL_ERROR "malformed equation-of-state file: ${eos_file}")
 endfunction()
 
 # eos_member(<out> <type> <field text> <json path...>): the value at the path,
