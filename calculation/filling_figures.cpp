@@ -11,9 +11,8 @@ namespace {
 
 // The class of a gas that is no liquid at the temperature.
 GasClass classAboveCritical(const GasRecord& record) {
-    if (record.coefficients.criticalTemp - kCelsiusToKelvin < kPermanentGasBelowC)
-        return GasClass::permanent;
-    return GasClass::highPressureLiquefied;
+    return gasClassOf(record) == GasClass::permanent ? GasClass::permanent
+                                                     : GasClass::highPressureLiquefied;
 }
 
 }  // namespace
@@ -21,18 +20,6 @@ GasClass classAboveCritical(const GasRecord& record) {
 GasClass gasClassAt(const GasRecord& record, double temperatureC) {
     if (liquidDensity(record, temperatureC)) return GasClass::liquid;
     return classAboveCritical(record);
-}
-
-std::string_view gasClassName(GasClass gasClass) {
-    switch (gasClass) {
-        case GasClass::liquid:
-            return "liquid";
-        case GasClass::highPressureLiquefied:
-            return "highPressureLiquefied";
-        case GasClass::permanent:
-            return "permanent";
-    }
-    return "unknown";
 }
 
 std::string formatFillingCoefficient(double density) {
