@@ -68,6 +68,7 @@ PressureRatio pressureRatioAt(const eos::EquationOfState& equation, double tempe
                 break;
             case eos::DensityStatus::temperatureNotFinite:
             case eos::DensityStatus::pressureNotPositive:
+            case eos::DensityStatus::belowPressureRange:
             case eos::DensityStatus::belowTemperatureRange:
             case eos::DensityStatus::aboveTemperatureRange:
             case eos::DensityStatus::abovePressureRange:

@@ -17,6 +17,8 @@ constexpr double kSaturationMargin = 0.05;
 constexpr double kMaxDelta = 8;
 constexpr int kMaxBracketSteps = 200;
 constexpr double kIdealBelowDelta = 1e-13;
+// A root reproduces the pressure at least this closely (relative).
+constexpr double kReproduced = 1e-11;
 constexpr int kMaxNewtonSteps = 200;
 
 // p and ∂p/∂ρ at one density of the isotherm, and the part of the Gibbs
@@ -56,11 +58,17 @@ bool usable(const StatePoint& s) {
     return std::isfinite(s.p) && std::isfinite(s.dpdrho) && std::isfinite(s.gibbs);
 }
 
-// Newton's method on p(ρ) = target inside [lo, hi], p(lo) < target < p(hi):
-// a step that leaves the bracket or does not halve the error is replaced by
-// bisection, so the bracket shrinks every step and always holds a root.
+// Newton's method on p(ρ) = target inside [lo, hi], p(lo) < target < p(hi)
+// (hi may be the largest density without having been evaluated): a step
+// that leaves the bracket or does not halve the error is replaced by
+// bisection, so the bracket shrinks every step. Only a density that
+// reproduces the target is returned.
 std::optional<StatePoint> solveInBracket(const PressureIsotherm& iso, double target, double lo,
                                          double hi, const StatePoint& start) {
+    const auto reproduces = [target](const StatePoint& s) -> std::optional<StatePoint> {
+        if (std::fabs(s.p - target) <= kReproduced * target) return s;
+        return std::nullopt;
+    };
     StatePoint s = start;
     double stepBefore = hi - lo;
     double step = stepBefore;
@@ -79,10 +87,11 @@ std::optional<StatePoint> solveInBracket(const PressureIsotherm& iso, double tar
         }
         stepBefore = step;
         step = next - s.rho;
-        if (!(next > lo && next < hi)) return s;  // the bracket is down to adjacent doubles
+        if (!(next > lo && next < hi)) return reproduces(s);  // down to adjacent doubles
         s = iso.at(next);
         if (!usable(s)) return std::nullopt;
-        if (std::fabs(step) <= 4 * std::numeric_limits<double>::epsilon() * next) return s;
+        if (std::fabs(step) <= 4 * std::numeric_limits<double>::epsilon() * next)
+            return reproduces(s);
     }
     return std::nullopt;
 }
@@ -122,9 +131,16 @@ std::optional<StatePoint> liquidRoot(const PressureIsotherm& iso, const Equation
                                      double kelvin, double target) {
     double start = saturationFitAt(eos.saturatedLiquid, kelvin);
     if (!(start > eos.criticalDensity)) start = eos.criticalDensity;
-    // Up until on the rising branch and above the target, keeping the last
-    // point below the target.
     StatePoint hi = iso.at(start);
+    if (!usable(hi)) return std::nullopt;
+    // Usually there: on the rising branch below the target, where Newton's
+    // method runs up to the root.
+    if (hi.p < target && hi.dpdrho > 0) {
+        const auto root = solveInBracket(iso, target, hi.rho, iso.maxDensity(), hi);
+        if (root && root->dpdrho > 0) return root;
+    }
+    // Otherwise up until on the rising branch and above the target, keeping
+    // the last point below the target.
     std::optional<StatePoint> below;
     for (int i = 0;; ++i) {
         if (!usable(hi) || i == kMaxBracketSteps) return std::nullopt;
@@ -158,21 +174,14 @@ std::optional<StatePoint> liquidRoot(const PressureIsotherm& iso, const Equation
     return root;
 }
 
-// Above the critical temperature p(ρ) rises from 0 throughout.
+// Above the critical temperature p(ρ) rises from 0 throughout: Newton's
+// method from the ideal-gas density, inside [0, the largest density].
 std::optional<StatePoint> singleRoot(const PressureIsotherm& iso, const EquationOfState& eos,
                                      double kelvin, double target) {
-    double lo = 0;
-    double rho = target / (eos.gasConstant * kelvin);
-    if (rho > iso.maxDensity()) rho = iso.maxDensity();
-    StatePoint s = iso.at(rho);
-    for (int i = 0; usable(s) && s.p <= target; ++i) {
-        if (i == kMaxBracketSteps || rho >= iso.maxDensity()) return std::nullopt;
-        lo = rho;
-        rho = std::min(rho * 1.5, iso.maxDensity());
-        s = iso.at(rho);
-    }
-    if (!usable(s)) return std::nullopt;
-    return solveInBracket(iso, target, lo, rho, s);
+    const double ideal = target / (eos.gasConstant * kelvin);
+    const StatePoint start = iso.at(std::min(ideal, 0.5 * iso.maxDensity()));
+    if (!usable(start)) return std::nullopt;
+    return solveInBracket(iso, target, 0, iso.maxDensity(), start);
 }
 
 }  // namespace
@@ -181,6 +190,7 @@ DensityResult densityAt(const EquationOfState& eos, double kelvin, double pascal
     using enum DensityStatus;
     if (!std::isfinite(kelvin)) return {temperatureNotFinite};
     if (!std::isfinite(pascal) || !(pascal > 0)) return {pressureNotPositive};
+    if (pascal < kLowestPressure) return {belowPressureRange};
     if (kelvin < eos.tripleT) return {belowTemperatureRange};
     if (kelvin > eos.maxT) return {aboveTemperatureRange};
     if (pascal > eos.maxP) return {abovePressureRange};
@@ -221,6 +231,8 @@ std::string_view densityStatusName(DensityStatus status) noexcept {
             return "temperatureNotFinite";
         case DensityStatus::pressureNotPositive:
             return "pressureNotPositive";
+        case DensityStatus::belowPressureRange:
+            return "belowPressureRange";
         case DensityStatus::belowTemperatureRange:
             return "belowTemperatureRange";
         case DensityStatus::aboveTemperatureRange:

@@ -12,11 +12,16 @@ enum class DensityStatus {
     ok,
     temperatureNotFinite,
     pressureNotPositive,    // not a finite number above zero
+    belowPressureRange,     // below kLowestPressure
     belowTemperatureRange,  // below the equation's lowest temperature
     aboveTemperatureRange,  // above the equation's highest temperature
     abovePressureRange,     // above the equation's highest pressure
     noConvergence,          // no root found on a stable branch
 };
+
+// Pressures below this (Pa) are not computed: there the density would come
+// near the smallest doubles, where they lose their precision.
+inline constexpr double kLowestPressure = 1e-6;
 
 struct DensityResult {
     DensityStatus status = DensityStatus::noConvergence;

@@ -23,25 +23,28 @@ double awayFromOne(double x) {
 void addNonAnalytic(const NonAnalyticTerm& k, double delta, double tau, ResidualHelmholtz& r) {
     const double dm1 = delta - 1;
     const double dm1sq = dm1 * dm1;
-    const double theta = (1 - tau) + k.A * std::pow(dm1sq, 1 / (2 * k.beta));
-    const double Delta = theta * theta + k.B * std::pow(dm1sq, k.a);
+    // Powers of (δ − 1)² and of Δ from one logarithm and one power each.
+    const double logSq = std::log(dm1sq);
+    const double sqHalfBeta = std::exp(logSq / (2 * k.beta));  // ((δ − 1)²)^(1/(2β))
+    const double sqA = std::exp(k.a * logSq);                  // ((δ − 1)²)^a
+    const double theta = (1 - tau) + k.A * sqHalfBeta;
+    const double Delta = theta * theta + k.B * sqA;
     const double psi = std::exp(-k.C * dm1sq - k.D * (tau - 1) * (tau - 1));
     const double psiD = -2 * k.C * dm1 * psi;
     const double psiDD = (2 * k.C * dm1sq - 1) * 2 * k.C * psi;
 
-    const double outer = std::pow(dm1sq, 1 / (2 * k.beta) - 1);
-    const double DeltaD =
-        dm1 * (k.A * theta * (2 / k.beta) * outer + 2 * k.B * k.a * std::pow(dm1sq, k.a - 1));
+    const double outer = sqHalfBeta / dm1sq;  // ((δ − 1)²)^(1/(2β) − 1)
+    const double DeltaD = dm1 * (k.A * theta * (2 / k.beta) * outer + 2 * k.B * k.a * sqA / dm1sq);
     const double DeltaDD =
-        DeltaD / dm1 + dm1sq * (4 * k.B * k.a * (k.a - 1) * std::pow(dm1sq, k.a - 2) +
-                                2 * k.A * k.A * (1 / (k.beta * k.beta)) * outer * outer +
-                                k.A * theta * (4 / k.beta) * (1 / (2 * k.beta) - 1) *
-                                    std::pow(dm1sq, 1 / (2 * k.beta) - 2));
+        DeltaD / dm1 +
+        dm1sq * (4 * k.B * k.a * (k.a - 1) * sqA / (dm1sq * dm1sq) +
+                 2 * k.A * k.A * (1 / (k.beta * k.beta)) * outer * outer +
+                 k.A * theta * (4 / k.beta) * (1 / (2 * k.beta) - 1) * outer / dm1sq);
 
     const double Deltab = std::pow(Delta, k.b);
-    const double DeltabD = k.b * std::pow(Delta, k.b - 1) * DeltaD;
-    const double DeltabDD = k.b * (std::pow(Delta, k.b - 1) * DeltaDD +
-                                   (k.b - 1) * std::pow(Delta, k.b - 2) * DeltaD * DeltaD);
+    const double DeltabD = k.b * Deltab / Delta * DeltaD;
+    const double DeltabDD =
+        k.b * (Deltab / Delta * DeltaDD + (k.b - 1) * Deltab / (Delta * Delta) * DeltaD * DeltaD);
 
     r.alpha += k.n * Deltab * delta * psi;
     r.dDelta += k.n * (Deltab * (psi + delta * psiD) + DeltabD * delta * psi);

@@ -137,7 +137,10 @@ TEST(EquationOfState, InputsOutsideTheEquationGiveAStatus) {
         {"124-38-9", 333.15, 8.000001e8, abovePressureRange},
         {"75-38-7", 333.15, 30.101325e6, abovePressureRange},  // valid to 30 MPa
         {"75-38-7", 333.15, 30e6, ok},
-        {"124-38-9", 333.15, 1e-300, ok},
+        {"124-38-9", 333.15, 1e-6, ok},
+        {"124-38-9", 333.15, 0.99e-6, belowPressureRange},
+        {"124-38-9", 333.15, 1e-300, belowPressureRange},
+        {"124-38-9", 333.15, 5e-324, belowPressureRange},
         {"124-38-9", 216.592, 8e8, ok},
     };
     for (const StatusCase& c : cases) {
