@@ -14,9 +14,8 @@ namespace {
 
 // The class of a gas that is no liquid at the temperature.
 GasClass classAboveCritical(const GasRecord& record) {
-    if (record.coefficients.criticalTemp - kCelsiusToKelvin < kPermanentGasBelowC)
-        return GasClass::permanent;
-    return GasClass::highPressureLiquefied;
+    return gasClassOf(record) == GasClass::permanent ? GasClass::permanent
+                                                     : GasClass::highPressureLiquefied;
 }
 
 }  // namespace

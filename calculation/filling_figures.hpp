@@ -8,18 +8,15 @@
 #include <string_view>
 
 #include "calculation/calculation.hpp"
+#include "calculation/gas_class.hpp"
 #include "catalogue/gas_catalogue.hpp"
 
 namespace gasfill {
 
-// Gases sorted by where their critical temperature lies: a liquid at the
-// temperature is filled by mass from its density; above the critical
-// temperature a gas whose critical temperature is at or above −50 °C is a
-// high-pressure liquefied gas, one below it a permanent gas, and both are
-// filled by the test-pressure rules instead.
-enum class GasClass { liquid, highPressureLiquefied, permanent };
-inline constexpr double kPermanentGasBelowC = -50;
-
+// The class the command line reports at a temperature: liquid where the
+// correlation gives a liquid, otherwise the gas's class by its critical
+// temperature (high-pressure liquefied for every gas above its critical
+// temperature that is not permanent).
 GasClass gasClassAt(const GasRecord& record, double temperatureC);
 
 // The permitted mass per litre of water volume in kg/L, "0.000".

@@ -37,9 +37,23 @@ DecimalDigits shortestDigits(double magnitude) {
     return decimal;
 }
 
+// Adds one unit to a count given as digits.
+void addOneUnit(std::string& units) {
+    std::size_t i = units.size();
+    while (i > 0 && units[i - 1] == '9') units[--i] = '0';
+    if (i == 0) {
+        units.insert(units.begin(), '1');
+    } else {
+        ++units[i - 1];
+    }
+}
+
+enum class Rounding { nearest, towardZero, awayFromZero };
+
 // The magnitude rounded to a count of 10^-decimals units, as digits, from its
 // shortest digits.
-std::string unitsFromShortestDigits(double magnitude, int decimals) {
+std::string unitsFromShortestDigits(double magnitude, int decimals,
+                                    Rounding rounding = Rounding::nearest) {
     const DecimalDigits decimal = shortestDigits(magnitude);
     const int kept = decimal.pointPosition + decimals;  // digits that survive the rounding
     std::string units;
@@ -48,16 +62,15 @@ std::string unitsFromShortestDigits(double magnitude, int decimals) {
                 std::string(static_cast<std::size_t>(kept) - decimal.digits.size(), '0');
     } else if (kept >= 0) {
         units = decimal.digits.substr(0, static_cast<std::size_t>(kept));
-        if (decimal.digits[static_cast<std::size_t>(kept)] >= '5') {
-            // Round up; the shortest digits make a lone trailing 5 an exact tie.
-            std::size_t i = units.size();
-            while (i > 0 && units[i - 1] == '9') units[--i] = '0';
-            if (i == 0) {
-                units.insert(units.begin(), '1');
-            } else {
-                ++units[i - 1];
-            }
-        }
+        const std::string_view dropped =
+            std::string_view(decimal.digits).substr(static_cast<std::size_t>(kept));
+        const bool anyDropped = dropped.find_first_not_of('0') != std::string_view::npos;
+        // The shortest digits make a lone trailing 5 an exact tie.
+        if ((rounding == Rounding::nearest && dropped.front() >= '5') ||
+            (rounding == Rounding::awayFromZero && anyDropped))
+            addOneUnit(units);
+    } else if (rounding == Rounding::awayFromZero && magnitude != 0) {
+        units = "1";  // every digit lies below the last decimal kept
     }
     return units;
 }
@@ -116,6 +129,14 @@ std::string formatFixed(double value, int decimals) noexcept {
         return textOfUnits(value < 0, std::string_view(buffer.data(), result.ptr), decimals);
     }
     return textOfUnits(value < 0, unitsFromShortestDigits(magnitude, decimals), decimals);
+}
+
+std::string formatFixedDown(double value, int decimals) noexcept {
+    assert(std::isfinite(value) && decimals >= 0);
+    if (!std::isfinite(value)) return {};
+    const double magnitude = std::fabs(value);
+    const Rounding rounding = value < 0 ? Rounding::awayFromZero : Rounding::towardZero;
+    return textOfUnits(value < 0, unitsFromShortestDigits(magnitude, decimals, rounding), decimals);
 }
 
 std::string formatDensity(double value) noexcept {

@@ -22,6 +22,9 @@ constexpr std::string_view kMinusSign = "\u2212";
 // The units that may follow a number, each as one whole text.
 constexpr std::string_view kCelsiusUnits[] = {"℃", "°C", "°c", "°Ｃ", "°ｃ"};
 constexpr std::string_view kLitreUnits[] = {"L", "l", "Ｌ", "ｌ", "升"};
+constexpr std::string_view kMegapascalUnits[] = {"MPa", "Mpa", "mpa", "MPA", "ＭＰａ"};
+constexpr std::string_view kBarUnits[] = {"bar", "Bar", "BAR", "ｂａｒ"};
+constexpr double kMegapascalPerBar = 0.1;
 
 // A number is typed into one line: spaces and tabs only.
 constexpr std::string_view kNumberBlanks = " \t";
@@ -101,16 +104,23 @@ std::optional<double> readFullWidthDecimal(std::string_view text) {
     return readPlainDecimal(plain);
 }
 
-std::optional<double> readNumberBeforeUnit(std::string_view text,
-                                           std::span<const std::string_view> units) {
+// Takes one of `units` off the end of `text`, blanks around it too; true
+// when there was one.
+bool takeUnit(std::string_view& text, std::span<const std::string_view> units) {
     text = trimBlanks(text, kNumberBlanks);
     // Every unit ends in a letter or a CJK character: a text ending in a
     // digit, the usual case, has none.
-    if (!text.empty() && !isAsciiDigitOrPoint(text.back())) {
-        const auto unit = std::find_if(units.begin(), units.end(),
-                                       [text](std::string_view u) { return text.ends_with(u); });
-        if (unit != units.end()) text.remove_suffix(unit->size());
-    }
+    if (text.empty() || isAsciiDigitOrPoint(text.back())) return false;
+    const auto unit = std::find_if(units.begin(), units.end(),
+                                   [text](std::string_view u) { return text.ends_with(u); });
+    if (unit == units.end()) return false;
+    text.remove_suffix(unit->size());
+    return true;
+}
+
+std::optional<double> readNumberBeforeUnit(std::string_view text,
+                                           std::span<const std::string_view> units) {
+    takeUnit(text, units);
     return readNumber(text);
 }
 
@@ -134,6 +144,15 @@ std::optional<double> readTemperature(std::string_view text) noexcept {
 
 std::optional<double> readVolume(std::string_view text) noexcept {
     return readNumberBeforeUnit(text, kLitreUnits);
+}
+
+std::optional<double> readPressure(std::string_view text) noexcept {
+    if (takeUnit(text, kBarUnits)) {
+        const auto bar = readNumber(text);
+        if (!bar) return std::nullopt;
+        return *bar * kMegapascalPerBar;
+    }
+    return readNumberBeforeUnit(text, kMegapascalUnits);
 }
 
 }  // namespace gasfill

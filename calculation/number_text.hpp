@@ -26,4 +26,9 @@ std::optional<double> readTemperature(std::string_view text) noexcept;
 // one unit, "L", "l", "Ｌ", "ｌ" or "升", blanks allowed before it.
 std::optional<double> readVolume(std::string_view text) noexcept;
 
+// A pressure in MPa: a number as readNumber reads it, optionally followed by
+// one unit, "MPa" (also "Mpa", "mpa", "MPA", "ＭＰａ") or "bar" (also "Bar",
+// "BAR", "ｂａｒ"; 1 bar = 0.1 MPa), blanks allowed before it.
+std::optional<double> readPressure(std::string_view text) noexcept;
+
 }  // namespace gasfill

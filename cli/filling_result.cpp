@@ -113,6 +113,7 @@ std::string classExplanation(const FillingResult& result) {
     if (!result.figures.gasClass) return {};
     switch (*result.figures.gasClass) {
         case GasClass::liquid:
+        case GasClass::lowPressureLiquefied:
             return {};
         case GasClass::highPressureLiquefied:
             return "a high-pressure liquefied gas, filled by the test-pressure rules (filling "

@@ -130,5 +130,34 @@ TEST(FormatFixed, AgreesWithRoundingTheShortestTextByHand) {
     }
 }
 
+// Limits are never shown larger than they are: the shortest text of the
+// value, cut after the last decimal shown (down for a negative value).
+// clang-format off
+constexpr Formatted kDownCases[] = {
+    {0.60784135, 3, "0.607"},
+    {0.607, 3, "0.607"},        // 0.60699999999999998 as a double: its text is 0.607
+    {0.6069999, 3, "0.606"},
+    {0.9999, 3, "0.999"},       // no carry
+    {24.3136, 2, "24.31"},
+    {24.31, 2, "24.31"},
+    {0.0009, 3, "0.000"},
+    {1e-300, 2, "0.00"},
+    {0, 3, "0.000"},
+    {5, 2, "5.00"},
+    {1e21, 2, "1000000000000000000000.00"},
+    {123456789.129, 2, "123456789.12"},
+    {-0.0001, 3, "-0.001"},     // down is away from zero below it
+    {-1.25, 1, "-1.3"},
+    {-1.2, 1, "-1.2"},
+    {-0.99999, 3, "-1.000"},
+};
+// clang-format on
+
+TEST(FormatFixedDown, NeverShowsMoreThanTheValue) {
+    for (const Formatted& c : kDownCases) {
+        EXPECT_EQ(formatFixedDown(c.value, c.decimals), c.text) << c.value;
+    }
+}
+
 }  // namespace
 }  // namespace gasfill

@@ -145,5 +145,53 @@ TEST(ReadTemperatureAndVolume, AcceptTheirOwnUnitAfterTheNumber) {
     }
 }
 
+struct PressureText {
+    std::string_view text;
+    std::optional<double> megapascal;
+};
+
+// clang-format off
+const PressureText kPressures[] = {
+    {"15",          15},
+    {"15MPa",       15},
+    {"15 MPa",      15},
+    {"12.5mpa",     12.5},
+    {"12.5Mpa",     12.5},
+    {"20MPA",       20},
+    {"１５ＭＰａ",  15},       // full width, as an input method types it
+    {"１５　MPa",   15},
+    {"150bar",      15},
+    {"150 bar",     15},
+    {"125Bar",      12.5},
+    {"190BAR",      19},
+    {"１９０ｂａｒ", 19},
+    {"-1MPa",       -1},       // read; the pressure rule refuses it
+    {"0 bar",       0},
+    {" 15 ",        15},
+    {"MPa",         std::nullopt},
+    {"bar",         std::nullopt},
+    {"15 M Pa",     std::nullopt},
+    {"15kPa",       std::nullopt},
+    {"15Pa",        std::nullopt},
+    {"15psi",       std::nullopt},
+    {"15MPaMPa",    std::nullopt},
+    {"15barMPa",    std::nullopt},
+    {"15兆帕",      std::nullopt},
+    {"15℃",         std::nullopt},
+    {"1e1MPa",      std::nullopt},
+    {"15 MPa 3",    std::nullopt},
+};
+// clang-format on
+
+TEST(ReadPressure, MegapascalByDefaultOrWithItsUnitAndBarAsATenth) {
+    for (const PressureText& c : kPressures) {
+        const auto value = readPressure(c.text);
+        ASSERT_EQ(value.has_value(), c.megapascal.has_value()) << '"' << c.text << '"';
+        if (value) {
+            EXPECT_DOUBLE_EQ(*value, *c.megapascal) << '"' << c.text << '"';
+        }
+    }
+}
+
 }  // namespace
 }  // namespace gasfill
