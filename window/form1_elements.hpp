@@ -77,16 +77,23 @@ struct HitAreaElement {
     const LinkTarget* link = nullptr;
 };
 
+// A hit area that opens its configured page, which names it for screen readers and tooltips.
+constexpr HitAreaElement linkArea(std::string_view name, QRect geometry,
+                                  std::array<std::string_view, 2> pictures) {
+    const LinkTarget& link = linkOf(name);
+    return {name, link.title, geometry, pictures, Command::openLink, "打开网页：", &link};
+}
+
 // In front of every picture, so that a highlighted button still gets the pointer.
 // clang-format off
 inline constexpr std::array kHitAreas{
     HitAreaElement{"Label13", "标题栏",             {0, 0, 257, 33},     {},                   Command::dragWindow, "按住拖动窗口"},                            // title band
     HitAreaElement{"Label10", "关闭",               {288, 8, 17, 17},    {"Image13"},          Command::close,      "关闭计算器"},                              // close glyph
-    HitAreaElement{"Label4",  kLabel4Link.title,    {136, 56, 25, 25},   {"Image1", "Image7"}, Command::openLink,   "打开网页：", &kLabel4Link},                // small logo of company 1
-    HitAreaElement{"Label5",  kLabel5Link.title,    {192, 56, 33, 25},   {"Image2", "Image8"}, Command::openLink,   "打开网页：", &kLabel5Link},                // small logo of company 2
-    HitAreaElement{"Label6",  kLabel6Link.title,    {240, 56, 33, 25},   {"Image3", "Image9"}, Command::openLink,   "打开网页：", &kLabel6Link},                // small logo of company 3
-    HitAreaElement{"Label7",  kLabel7Link.title,    {224, 400, 33, 33},  {"Image4"},           Command::openLink,   "打开网页：", &kLabel7Link},                // badge of company 4
-    HitAreaElement{"Label11", kLabel11Link.title,   {272, 400, 33, 33},  {"Image14"},          Command::openLink,   "打开网页：", &kLabel11Link},               // web-log face
+    linkArea("Label4",  {136, 56, 25, 25},  {"Image1", "Image7"}),  // small logo of company 1
+    linkArea("Label5",  {192, 56, 33, 25},  {"Image2", "Image8"}),  // small logo of company 2
+    linkArea("Label6",  {240, 56, 33, 25},  {"Image3", "Image9"}),  // small logo of company 3
+    linkArea("Label7",  {224, 400, 33, 33}, {"Image4"}),            // badge of company 4
+    linkArea("Label11", {272, 400, 33, 33}, {"Image14"}),           // web-log face
     HitAreaElement{"Label12", "计算",               {128, 384, 49, 49},  {"Image15"},          Command::calculate,  "计算密度和允许充装量（回车键同样计算）"},  // calculate glyph
 };
 // clang-format on

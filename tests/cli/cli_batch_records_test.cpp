@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <string>
 
 #ifndef _WIN32
 #include <unistd.h>
@@ -17,8 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The name holds a random part: the locale runs of this program run at once.
 fs::path writeTemporary(const std::string& name, const std::string& text) {
-    const fs::path path = fs::temp_directory_path() / ("gasfill-cli-test-" + name);
+    static const std::string run = std::to_string(std::random_device{}());
+    const fs::path path = fs::temp_directory_path() / ("gasfill-cli-test-" + run + "-" + name);
     std::ofstream(path, std::ios::binary) << text;
     return path;
 }

@@ -31,11 +31,7 @@ class ArtworkTest : public Form1Fixture {
     Q_OBJECT
 
   private slots:
-    void sizes_data() {
-        QTest::addColumn<QString>("name");
-        QTest::newRow("background") << "background";
-        for (const QString& name : highlightNames()) QTest::newRow(qPrintable(name)) << name;
-    }
+    void sizes_data() { addPictureRows(); }
     // A picture of another size than its box is drawn unscaled and so out of
     // register; an @2x picture of another size is blurred or shifted.
     void sizes() {

@@ -78,11 +78,11 @@ class Form1CommandsTest : public Form1Fixture {
         QTest::addColumn<QString>("hitArea");
         QTest::addColumn<QUrl>("page");
         // The addresses the build was configured with.
-        QTest::newRow("Label4") << "Label4" << QUrl(QString::fromUtf8(kLabel4Link.address));
-        QTest::newRow("Label5") << "Label5" << QUrl(QString::fromUtf8(kLabel5Link.address));
-        QTest::newRow("Label6") << "Label6" << QUrl(QString::fromUtf8(kLabel6Link.address));
-        QTest::newRow("Label7") << "Label7" << QUrl(QString::fromUtf8(kLabel7Link.address));
-        QTest::newRow("Label11") << "Label11" << QUrl(QString::fromUtf8(kLabel11Link.address));
+        for (const LinkButton& button : kLinkButtons) {
+            const QString hitArea = QString::fromUtf8(button.hitArea);
+            QTest::newRow(qPrintable(hitArea))
+                << hitArea << QUrl(QString::fromUtf8(button.target.address));
+        }
     }
     // Each button opens its own page once, and the window stays as it was.
     void linkOpensItsPage() {
@@ -100,7 +100,7 @@ class Form1CommandsTest : public Form1Fixture {
     void doubleClickOpensThePageOnce() {
         QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                            centreOf(*form, "Label4"));
-        QCOMPARE(browser.opened, QList<QUrl>{QUrl(QString::fromUtf8(kLabel4Link.address))});
+        QCOMPARE(browser.opened, QList<QUrl>{QUrl(QString::fromUtf8(linkOf("Label4").address))});
     }
 
     void otherButtonsOpenNothing_data() {

@@ -15,6 +15,12 @@ QStringList highlightNames() {
             "Image9", "Image13", "Image14", "Image15", "Image16"};
 }
 
+void addPictureRows() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("background") << "background";
+    for (const QString& name : highlightNames()) QTest::newRow(qPrintable(name)) << name;
+}
+
 std::unique_ptr<Form1> openForm1() {
     auto form = std::make_unique<Form1>();
     form->show();

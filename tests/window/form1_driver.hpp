@@ -15,6 +15,10 @@ namespace gasfill::test {
 // The eleven highlight pictures, in the order clearHighlights hides them.
 QStringList highlightNames();
 
+// In a _data function: a "name" column with a row for the background and one
+// for each highlight picture.
+void addPictureRows();
+
 // A new Form1, shown and exposed.
 std::unique_ptr<Form1> openForm1();
 

@@ -26,6 +26,36 @@ QString qtText(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// What a screen reader calls an element, and what its tooltip says (the displays have none).
+struct ElementTexts {
+    QString name;
+    QString spoken;
+    QString toolTip;
+};
+
+QList<ElementTexts> elementTexts() {
+    // clang-format off
+    QList<ElementTexts> texts{
+        {"Combo1",  "气体名称",     "气体名称"},
+        {"Text1",   "最高使用温度", "60 ℃"},
+        {"Combo2",  "水容积",       "水容积"},
+        {"Label1",  "温度范围下限", ""},
+        {"Label2",  "临界温度",     ""},
+        {"Label3",  "密度",         ""},
+        {"Label27", "允许充装量",   ""},
+        {"Label13", "标题栏",       "拖动"},
+        {"Label10", "关闭",         "关闭"},
+        {"Label12", "计算",         "计算"},
+    };
+    // clang-format on
+    // A link button goes by its configured page's name.
+    for (const LinkButton& button : kLinkButtons) {
+        const QString title = qtText(button.target.title);
+        texts.append({qtText(button.hitArea), title, title});
+    }
+    return texts;
+}
+
 }  // namespace
 
 class Form1HelpTest : public Form1Fixture {
@@ -55,19 +85,9 @@ class Form1HelpTest : public Form1Fixture {
     void toolTipSaysWhatTheElementDoes_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("saying");
-        // clang-format off
-        QTest::newRow("Combo1")  << "Combo1"  << "气体名称";
-        QTest::newRow("Text1")   << "Text1"   << "60 ℃";
-        QTest::newRow("Combo2")  << "Combo2"  << "水容积";
-        QTest::newRow("Label13") << "Label13" << "拖动";
-        QTest::newRow("Label10") << "Label10" << "关闭";
-        QTest::newRow("Label12") << "Label12" << "计算";
-        QTest::newRow("Label4")  << "Label4"  << qtText(kLabel4Link.title);
-        QTest::newRow("Label5")  << "Label5"  << qtText(kLabel5Link.title);
-        QTest::newRow("Label6")  << "Label6"  << qtText(kLabel6Link.title);
-        QTest::newRow("Label7")  << "Label7"  << qtText(kLabel7Link.title);
-        QTest::newRow("Label11") << "Label11" << qtText(kLabel11Link.title);
-        // clang-format on
+        for (const ElementTexts& texts : elementTexts())
+            if (!texts.toolTip.isEmpty())
+                QTest::newRow(qPrintable(texts.name)) << texts.name << texts.toolTip;
     }
     // The tooltip Qt shows when the pointer rests on the element.
     void toolTipSaysWhatTheElementDoes() {
@@ -85,23 +105,8 @@ class Form1HelpTest : public Form1Fixture {
     void screenReaderName_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("spoken");
-        // clang-format off
-        QTest::newRow("Combo1")  << "Combo1"  << "气体名称";
-        QTest::newRow("Text1")   << "Text1"   << "最高使用温度";
-        QTest::newRow("Combo2")  << "Combo2"  << "水容积";
-        QTest::newRow("Label1")  << "Label1"  << "温度范围下限";
-        QTest::newRow("Label2")  << "Label2"  << "临界温度";
-        QTest::newRow("Label3")  << "Label3"  << "密度";
-        QTest::newRow("Label27") << "Label27" << "允许充装量";
-        QTest::newRow("Label13") << "Label13" << "标题栏";
-        QTest::newRow("Label10") << "Label10" << "关闭";
-        QTest::newRow("Label12") << "Label12" << "计算";
-        QTest::newRow("Label4")  << "Label4"  << qtText(kLabel4Link.title);
-        QTest::newRow("Label5")  << "Label5"  << qtText(kLabel5Link.title);
-        QTest::newRow("Label6")  << "Label6"  << qtText(kLabel6Link.title);
-        QTest::newRow("Label7")  << "Label7"  << qtText(kLabel7Link.title);
-        QTest::newRow("Label11") << "Label11" << qtText(kLabel11Link.title);
-        // clang-format on
+        for (const ElementTexts& texts : elementTexts())
+            QTest::newRow(qPrintable(texts.name)) << texts.name << texts.spoken;
     }
     // A screen reader once heard only "combo box" and "text".
     void screenReaderName() {
@@ -178,7 +183,7 @@ class Form1HelpTest : public Form1Fixture {
         QMessageBox* message = nullptr;
         QTRY_VERIFY((message = form->findChild<QMessageBox*>("linkFailedMessage")));
         QTRY_VERIFY(message->isVisible());
-        QVERIFY(message->text().contains(qtText(kLabel4Link.address)));
+        QVERIFY(message->text().contains(qtText(linkOf("Label4").address)));
         message->accept();
         QTRY_VERIFY(form->findChild<QMessageBox*>("linkFailedMessage") == nullptr);
     }

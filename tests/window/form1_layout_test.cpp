@@ -93,9 +93,7 @@ class Form1LayoutTest : public Form1Fixture {
     }
 
     void picturesAreDrawnAtNaturalSize_data() {
-        QTest::addColumn<QString>("name");
-        QTest::newRow("background") << "background";
-        for (const QString& name : highlightNames()) QTest::newRow(qPrintable(name)) << name;
+        addPictureRows();
     }
     // A picture scaled into its box would blur and shift the art.
     void picturesAreDrawnAtNaturalSize() {

@@ -26,11 +26,7 @@ class HighDpiTest : public Form1Fixture {
         QCOMPARE(element(*form, "Image15")->geometry(), QRect(120, 377, 77, 62));
     }
 
-    void picturesCarryRatioTwo_data() {
-        QTest::addColumn<QString>("name");
-        QTest::newRow("background") << "background";
-        for (const QString& name : highlightNames()) QTest::newRow(qPrintable(name)) << name;
-    }
+    void picturesCarryRatioTwo_data() { addPictureRows(); }
     // A 1x picture scaled up by the screen looks blurred.
     void picturesCarryRatioTwo() {
         QFETCH(QString, name);

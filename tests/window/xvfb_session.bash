@@ -1,5 +1,6 @@
 # A private X server with a window manager, and the program started on it,
-# for the end-to-end test. Sourced; expects $program to name the program.
+# for the end-to-end test under Xvfb, on top of tests/shared/x_session.bash.
+# Sourced; expects $program to name the program.
 #   start_session MANAGER   Xvfb, then the manager (none: no manager)
 #   start_program [X Y]     starts $program with the pointer at X,Y of the
 #                           screen (default: off the window), and sets $window
@@ -7,46 +8,8 @@
 #   stop_program            ends it
 # The awaiting helpers print what they saw last, so that a check can report it.
 
-work=$(mktemp -d)
-xvfb_pid=
-manager_pid=
-dbus_pid=
-program_pid=
-window=
-finish() {
-    [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null || true
-    [[ -n $manager_pid ]] && kill "$manager_pid" 2>/dev/null || true
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
-    [[ -n $dbus_pid ]] && kill "$dbus_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap finish EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    [[ -s $work/program.log ]] && { echo "--- the program's output:" >&2; cat "$work/program.log" >&2; }
-    [[ -s $work/manager.log ]] && { echo "--- the window manager's output:" >&2; cat "$work/manager.log" >&2; }
-    exit 1
-}
-# await CONDITION...: true once the condition holds, false after 3 s.
-await() {
-    for _ in $(seq 30); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-# await_or_fail WHAT CONDITION...: for what the test cannot go on without;
-# slow under the sanitizers, so it waits up to 30 s.
-await_or_fail() {
-    local what=$1
-    shift
-    for _ in $(seq 300); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    fail "gave up waiting for $what"
-}
+# shellcheck source=../shared/x_session.bash
+source "$(dirname "${BASH_SOURCE[0]}")/../shared/x_session.bash"
 
 # The command line of each manager: on a bare X server, without a session,
 # without compositing (Xvfb has no GL to composite with).
@@ -70,12 +33,7 @@ start_session() {
             exit 77
         fi
     fi
-    # -noreset: the server keeps its state (the pointer) when its last client
-    # leaves between two starts of the program.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-    xvfb_pid=$!
-    await_or_fail "the X server" test -s "$work/display"
-    export DISPLAY=":$(cat "$work/display")"
+    start_xvfb
     export XDG_RUNTIME_DIR=$work/runtime
     mkdir -m 700 "$XDG_RUNTIME_DIR"
     # No settings of the user's own, and none written back.
@@ -101,16 +59,6 @@ start_session() {
     # Some managers announce themselves before they manage new windows.
     sleep 0.5
 }
-
-# window_geometry WINDOW: left, top, width, height on the screen.
-window_geometry() {
-    xwininfo -id "$1" | awk '
-        /Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
-        /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}'
-}
-
-# A process that has ended stays a zombie until it is waited for.
-ended() { [[ ! -e /proc/$program_pid/stat || $(awk '{print $3}' "/proc/$program_pid/stat") == Z ]]; }
 
 start_program() {
     # Accessibility off: its start-up work on the session bus hides races of
@@ -154,18 +102,18 @@ stop_program() {
 }
 
 # await_focus WINDOW: prints the window that has the focus once it is WINDOW,
-# or the one that has it after 3 s.
+# or the one that has it when the wait gives up.
 await_focus() {
     local focus
     has_focus() { focus=$(xdotool getwindowfocus 2>/dev/null) || focus="no window"; [[ $focus == "$1" ]]; }
-    await has_focus "$1" || true
+    await "the focus on window $1" has_focus "$1" || true
     echo "$focus"
 }
 
 # await_position WINDOW "LEFT TOP": true once the window is there.
 await_position() {
     at() { [[ $(window_geometry "$1" | cut -d' ' -f1,2) == "$2" ]]; }
-    await at "$1" "$2"
+    await "window $1 at $2" at "$1" "$2"
 }
 
 # await_popup: prints a shown window of the program other than its main window.
@@ -178,16 +126,16 @@ await_popup() {
         done
         return 1
     }
-    await find_popup || return 1
+    await "a list or menu of the program" find_popup || return 1
     echo "$popup"
 }
 
 # await_clipboard TEXT: prints the clipboard once it holds TEXT, or what it
-# holds after 3 s ("empty" for nothing).
+# holds when the wait gives up ("empty" for nothing).
 await_clipboard() {
     local text
     holds() { text=$(xclip -o -selection clipboard 2>/dev/null) || text=; [[ $text == "$1" ]]; }
-    await holds "$1" || true
+    await "$1 on the clipboard" holds "$1" || true
     echo "${text:-empty}"
 }
 
@@ -196,7 +144,7 @@ await_clipboard() {
 # can wait for its child.
 await_exit() {
     exit_status="still running"
-    await ended || return 0
+    await "the program to end" ended || return 0
     exit_status=0
     wait "$program_pid" || exit_status=$?
     program_pid=
