@@ -11,8 +11,8 @@ namespace gasfill::cli {
 namespace {
 
 // Room for the widest layout: line, the four or five inputs, four numbers,
-// status and message.
-constexpr std::size_t kMostColumns = 12;
+// status, message and the two P200 columns.
+constexpr std::size_t kMostColumns = 14;
 
 class CsvFields {
   public:
@@ -64,6 +64,10 @@ std::string resultCsvHeader(const CsvLayout& layout) {
     if (layout.tareColumns) columns.add("gross_kg");
     columns.add("status");
     columns.add("message");
+    // Added after the first columns, never between them: spreadsheets that
+    // read columns by position keep working.
+    columns.add("above_p200");
+    columns.add("p200_warning");
     std::string header;
     appendCsvRow(header, columns.all());
     return header;
@@ -87,6 +91,13 @@ void appendResultCsvRow(std::string& out, const CsvLayout& layout, std::optional
     if (layout.tareColumns) fields.add(numberOnly(result.figures.grossText));
     fields.add(result.status());
     fields.add(problem.empty() ? note : problem);
+    std::string warnings;
+    for (const std::string& warning : p200Warnings(result))
+        warnings += (warnings.empty() ? "" : "; ") + warning;
+    // Empty without P200 rows or without a coefficient to compare.
+    const bool compared = !result.p200.empty() && result.hasCoefficient;
+    fields.add(!compared ? "" : result.aboveP200.empty() ? "no" : "yes");
+    fields.add(warnings);
     appendCsvRow(out, fields.all());
 }
 
@@ -100,6 +111,8 @@ void appendBadLineCsvRow(std::string& out, const CsvLayout& layout, std::size_t 
     for (std::size_t i = 0; i < emptyColumns; ++i) fields.add({});
     fields.add(kBadLineStatus);
     fields.add(problem);
+    fields.add({});
+    fields.add({});
     appendCsvRow(out, fields.all());
 }
 
