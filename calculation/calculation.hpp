@@ -32,7 +32,7 @@ enum class CalculationStatus {
     badComposition,      // not readable as components with percentages
     compositionNot100,   // the percentages do not sum to 100
     unknownComponent,    // a component names no gas; the density display names it
-    duplicateComponent,  // two components name the same gas; the display names it
+    duplicateComponent,  // two components name the same gas; the display names it (the last)
 };
 
 // What the density and filling-mass displays show after a calculate command.

@@ -8,20 +8,10 @@ namespace gasfill {
 namespace {
 
 constexpr ParsedP200Table<kP200RowCount, kGasCount> kParsed =
-    parseP200Table<kP200RowCount, kGasCount>(detail::kP200TableText, detail::kGasTableText);
-
-// A malformed un-p200-filling-ratios.tsv stops the build here; the
-// compiler's message names this template with the fault, its line and its
-// column as the arguments.
-template <P200TableFault fault, TableFault numberFault, std::size_t line, std::size_t column>
-struct P200TableCheck {
-    static_assert(fault == P200TableFault::none,
-                  "un-p200-filling-ratios.tsv is malformed: see the arguments of P200TableCheck "
-                  "above");
-    static constexpr bool passed = true;
-};
-static_assert(
-    P200TableCheck<kParsed.fault, kParsed.numberFault, kParsed.line, kParsed.column>::passed);
+    parseP200Table<kP200RowCount, kGasCount>(
+        detail::kP200TableText, p200_parse::listedNames<kGasCount>(detail::kGasTableText));
+static_assert(TableCheck<CatalogueTable::p200, kParsed.fault.fault, kParsed.fault.line,
+                         kParsed.fault.column>::passed);
 
 }  // namespace
 

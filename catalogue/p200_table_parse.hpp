@@ -18,22 +18,6 @@ namespace gasfill {
 inline constexpr std::string_view kP200TableHeader =
     "name\tun_number\ttest_pressure_bar\tmax_filling_ratio_kg_per_L\tp200_table";
 
-enum class P200TableFault {
-    none,
-    unexpectedHeader,
-    carriageReturn,
-    wrongColumnCount,
-    tooManyRows,
-    tooFewRows,
-    emptyText,
-    notAListedGas,      // the name is no listed name of gases.tsv
-    badUnNumber,        // not four ASCII digits
-    badNumber,          // test pressure or ratio: see numberFault
-    notPositive,        // test pressure or ratio at or below zero
-    gasRowsApart,       // a gas's rows are not next to each other
-    pressureNotRising,  // a gas's test pressures do not rise from row to row
-};
-
 // Where a gas's rows lie in the table.
 struct P200Span {
     std::size_t first = 0;
@@ -44,12 +28,7 @@ template <std::size_t RowCount, std::size_t GasCount>
 struct ParsedP200Table {
     std::array<P200Ratio, RowCount> rows{};
     std::array<P200Span, GasCount> byGas{};  // by catalogue row
-    // The first fault; line 1 is the header, columns count from 1, and
-    // column 0 stands for the whole line.
-    P200TableFault fault = P200TableFault::none;
-    TableFault numberFault = TableFault::none;
-    std::size_t line = 0;
-    std::size_t column = 0;
+    TableFaultAt fault{};
 };
 
 namespace p200_parse {
@@ -73,39 +52,31 @@ constexpr std::array<std::string_view, GasCount> listedNames(std::string_view ga
 
 }  // namespace p200_parse
 
+// `names` are the catalogue's listed names by row.
 template <std::size_t RowCount, std::size_t GasCount>
-constexpr ParsedP200Table<RowCount, GasCount> parseP200Table(std::string_view table,
-                                                             std::string_view gasTable) noexcept {
-    using enum P200TableFault;
+constexpr ParsedP200Table<RowCount, GasCount> parseP200Table(
+    std::string_view table, const std::array<std::string_view, GasCount>& names) noexcept {
+    using enum TableFault;
     using namespace p200_parse;
     ParsedP200Table<RowCount, GasCount> parsed;
-    std::size_t line = 1;
-    const auto faultAt = [&parsed, &line](P200TableFault fault, std::size_t column) {
-        parsed.fault = fault;
-        parsed.line = line;
-        parsed.column = column;
+    TableReader<kColumnCount> reader(table, kP200TableHeader);
+    const auto faultAt = [&](TableFault fault, std::size_t column) {
+        reader.fail(fault, column);
+        parsed.fault = reader.fault();
         return parsed;
     };
-    const std::array<std::string_view, GasCount> names = listedNames<GasCount>(gasTable);
 
-    if (takeUntil(table, '\n') != kP200TableHeader) return faultAt(unexpectedHeader, 0);
     std::size_t count = 0;
     std::size_t previousGas = GasCount;
-    while (!table.empty()) {
-        ++line;
-        std::string_view rest = takeUntil(table, '\n');
-        if (rest.find('\r') != std::string_view::npos) return faultAt(carriageReturn, 0);
+    double previousPressure = 0;
+    typename TableReader<kColumnCount>::Cells cells{};
+    while (reader.nextRow(cells)) {
         if (count == RowCount) return faultAt(tooManyRows, 0);
-        if (static_cast<std::size_t>(std::count(rest.begin(), rest.end(), '\t')) !=
-            kColumnCount - 1)
-            return faultAt(wrongColumnCount, 0);
-        std::array<std::string_view, kColumnCount> cells{};
-        for (std::string_view& cell : cells) cell = takeUntil(rest, '\t');
         for (std::size_t column = 0; column < kColumnCount; ++column)
             if (cells[column].empty()) return faultAt(emptyText, column + 1);
 
         const auto named = std::find(names.begin(), names.end(), cells[0]);
-        if (named == names.end()) return faultAt(notAListedGas, 1);
+        if (named == names.end()) return faultAt(nameOfNoRow, 1);
         const auto gas = static_cast<std::size_t>(named - names.begin());
         if (cells[1].size() != 4 || !std::all_of(cells[1].begin(), cells[1].end(),
                                                  [](char c) { return c >= '0' && c <= '9'; }))
@@ -113,10 +84,7 @@ constexpr ParsedP200Table<RowCount, GasCount> parseP200Table(std::string_view ta
         std::array<double, 2> numbers{};
         for (std::size_t i = 0; i < numbers.size(); ++i) {
             const TableNumber number = readTableNumber(cells[2 + i]);
-            if (number.fault != TableFault::none) {
-                parsed.numberFault = number.fault;
-                return faultAt(badNumber, 3 + i);
-            }
+            if (number.fault != none) return faultAt(number.fault, 3 + i);
             if (!(number.value > 0)) return faultAt(notPositive, 3 + i);
             numbers[i] = number.value;
         }
@@ -125,11 +93,12 @@ constexpr ParsedP200Table<RowCount, GasCount> parseP200Table(std::string_view ta
         if (gas != previousGas) {
             if (span.count != 0) return faultAt(gasRowsApart, 1);
             span.first = count;
-        } else if (!(numbers[0] > parsed.rows[count - 1].testPressureBar)) {
+        } else if (!(numbers[0] > previousPressure)) {
             return faultAt(pressureNotRising, 3);
         }
         ++span.count;
         previousGas = gas;
+        previousPressure = numbers[0];
 
         parsed.rows[count] = P200Ratio{
             .gasName = cells[0],
@@ -141,6 +110,10 @@ constexpr ParsedP200Table<RowCount, GasCount> parseP200Table(std::string_view ta
             .maxRatio = numbers[1],
         };
         ++count;
+    }
+    if (reader.fault().fault != none) {
+        parsed.fault = reader.fault();
+        return parsed;
     }
     if (count != RowCount) return faultAt(tooFewRows, 0);
     return parsed;

@@ -1,4 +1,4 @@
-// What can be wrong with the catalogue's tables. Both are read when the
+// What can be wrong with the compiled-in tables. Each is read when the
 // catalogue compiles, and any fault stops the build with the table, the
 // fault, its line and its column.
 #pragma once
@@ -7,7 +7,7 @@
 
 namespace gasfill {
 
-enum class CatalogueTable { gases, aliases };
+enum class CatalogueTable { gases, aliases, p200 };
 
 enum class TableFault {
     none,
@@ -33,8 +33,9 @@ enum class TableFault {
     // Not digits-digits-digit, or a check digit that does not fit: a slip in
     // the number that ties a row (or an alias) to one substance.
     malformedCasNumber,
+    // aliases.tsv and un-p200-filling-ratios.tsv
+    nameOfNoRow,  // the name column holds no listed name
     // aliases.tsv
-    nameOfNoRow,            // the name column holds no listed name
     casOfAnotherRow,        // the alias was checked against another substance than its row's
     blankAtAnEnd,           // an alias with a leading or trailing blank
     unknownAliasKind,       // neither refrigerant nor synonym
@@ -43,6 +44,11 @@ enum class TableFault {
     aliasIsAListedName,
     listedNamesAlike,  // two listed names that differ only in case or character width
     nameTooLong,       // a name or alias longer than the compile-time check holds
+    // un-p200-filling-ratios.tsv
+    badUnNumber,        // not four ASCII digits
+    notPositive,        // a test pressure or ratio at or below zero
+    gasRowsApart,       // a gas's rows are not next to each other
+    pressureNotRising,  // a gas's test pressures do not rise from row to row
 };
 
 struct TableFaultAt {

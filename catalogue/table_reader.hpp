@@ -1,6 +1,6 @@
-// The one reader of the catalogue's tab-separated tables (gases.tsv and
-// aliases.tsv) at compile time: the header, then one row a line, each with
-// the same number of cells. A fault is kept with its line and column.
+// The one reader of the catalogue's tab-separated tables (gases.tsv,
+// aliases.tsv and un-p200-filling-ratios.tsv) at compile time: the header, then one row a line,
+// each with the same number of cells. A fault is kept with its line and column.
 #pragma once
 
 #include <algorithm>

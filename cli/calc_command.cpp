@@ -24,19 +24,25 @@ std::string labelled(std::string_view label, std::string_view value) {
 std::string resultText(const FillingResult& result) {
     const GasRecord* record = result.record();
     std::string text = labelled("gas", matchedGasText(result));
-    if (record != nullptr) {
+    if (const Mixture* mixture = result.mixture()) {
+        for (std::size_t i = 0; i < mixture->components.size(); ++i)
+            text += labelled(i == 0 ? "components" : "", componentText(mixture->components[i]));
+    } else if (record != nullptr) {
         text += labelled("CAS number", record->cas);
-        text += labelled("range °C",
-                         std::string(record->rangeLow) + " to " + std::string(record->rangeHigh));
-    } else {
-        text += labelled("range °C", "");
     }
+    const RangeTexts range = result.range();
+    text += labelled("range °C", range.low.empty()
+                                     ? std::string()
+                                     : std::string(range.low) + " to " + std::string(range.high));
     text += labelled("highest °C", escapeForTerminal(result.input.temperature) +
                                        "  (the highest the filled vessel can reach)");
     if (const std::string explanation = classExplanation(result); !explanation.empty())
         text += labelled("class", explanation);
     text += labelled("density g/mL", result.outcome.densityText);
     text += labelled("coefficient kg/L", result.figures.coefficientText);
+    // The transport rule's ratios beside the coefficient, whatever it is.
+    for (std::size_t i = 0; i < result.p200.size(); ++i)
+        text += labelled(i == 0 ? "transport rule" : "", p200Text(result.p200[i]));
     text += labelled("filling mass kg", result.outcome.massText);
     if (result.input.tare) {
         text += labelled("tare kg", escapeForTerminal(*result.input.tare));
@@ -44,6 +50,7 @@ std::string resultText(const FillingResult& result) {
                                          ? std::string()
                                          : result.figures.grossText + "  (stop the scale here)");
     }
+    for (const std::string& warning : p200Warnings(result)) text += "warning: " + warning + "\n";
     return text;
 }
 

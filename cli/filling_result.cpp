@@ -1,7 +1,11 @@
 #include "cli/filling_result.hpp"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 
+#include "calculation/density.hpp"
+#include "calculation/fixed_format.hpp"
 #include "calculation/mixture.hpp"
 #include "calculation/number_text.hpp"
 #include "cli/json_names.hpp"
@@ -22,9 +26,58 @@ std::optional<double> readTare(std::string_view text) {
     return tare;
 }
 
+namespace {
+
+// A text that names a mixture rather than a gas: its name alone, or
+// something with the form of a composition.
+bool namesMixture(std::string_view text) {
+    return namesMixtureWithoutComposition(text) ||
+           parseMixture(text).fault != MixtureFault::notComposition;
+}
+
+// The component whose critical temperature is the lowest: the one that
+// ends the mixture's range.
+const GasRecord& lowestCriticalComponent(const Mixture& mixture) {
+    const GasRecord* lowest = mixture.components.front().record;
+    for (const MixtureComponent& component : mixture.components)
+        if (component.record->coefficients.criticalTemp < lowest->coefficients.criticalTemp)
+            lowest = component.record;
+    return *lowest;
+}
+
+// The shortest text that reads back as `value`: "90", "100.5".
+std::string shortestNumber(double value) {
+    std::array<char, 32> buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
+    return {buffer.data(), end};
+}
+
+void addTare(FillingResult& result, std::optional<double>& tare) {
+    if (!result.input.tare) return;
+    tare = readTare(*result.input.tare);
+    result.badTare = !tare;
+}
+
+void computeMixture(FillingResult& result) {
+    const Mixture& mixture = *result.mixture();
+    const FillingValues values =
+        mixtureFillingValues(mixture, result.input.temperature, result.input.volume);
+    result.outcome = describeFilling(values);
+    std::optional<double> tare;
+    addTare(result, tare);
+    // The class above the range's end is that of the component ending it;
+    // below its lower limit the mixture is a liquid with no figure.
+    result.figures = stationFigures(lowestCriticalComponent(mixture), values, tare);
+    if (values.status == CalculationStatus::belowRange) result.figures.gasClass = GasClass::liquid;
+    result.hasCoefficient = values.density.has_value();
+}
+
+}  // namespace
+
 GasFinding findGasNamed(std::string_view text) {
     GasFinding finding{lookupGas(text), {}};
-    if (!finding.match) finding.suggestions = suggestGasNames(text);
+    // A composition gets no near names as a whole; its unknown component does.
+    if (!finding.match && !namesMixture(text)) finding.suggestions = suggestGasNames(text);
     return finding;
 }
 
@@ -38,20 +91,45 @@ FillingResult computeFilling(const FillingInput& input, const GasFinding& gas) {
     result.match = gas.match;
     if (!result.match) {
         result.suggestions = gas.suggestions;
-        // Also for the empty text, which the window's command takes as "clear".
-        result.outcome = {CalculationStatus::unknownGas, std::string(kUnknownGasText), {}};
+        if (namesMixtureWithoutComposition(input.gas)) {
+            result.outcome = {
+                CalculationStatus::needsComposition, std::string(kNeedsCompositionText), {}};
+            return result;
+        }
+        MixtureParse parse = parseMixture(input.gas);
+        if (parse.fault == MixtureFault::notComposition) {
+            // Also for the empty text, which the window's command takes as "clear".
+            result.outcome = {CalculationStatus::unknownGas, std::string(kUnknownGasText), {}};
+            return result;
+        }
+        if (parse.fault == MixtureFault::unknownComponent)
+            result.suggestions = suggestGasNames(parse.faultName);
+        result.composition = std::move(parse);
+        if (result.mixture() != nullptr)
+            computeMixture(result);
+        else
+            result.outcome = describeMixtureFault(*result.composition);
         return result;
     }
     const GasRecord& record = *result.match->record;
     const FillingValues values = fillingValues(record, input.temperature, input.volume);
     result.outcome = describeFilling(values);
     std::optional<double> tare;
-    if (input.tare) {
-        tare = readTare(*input.tare);
-        result.badTare = !tare;
-    }
+    addTare(result, tare);
     result.figures = stationFigures(record, values, tare);
+    result.p200 = p200Ratios(record);
+    if (values.density) {
+        result.hasCoefficient = true;
+        if (!result.p200.empty())
+            result.aboveP200 = aboveP200(record, fillingMass(*values.density, 1));
+    }
     return result;
+}
+
+RangeTexts FillingResult::range() const {
+    if (const GasRecord* gas = record()) return {gas->rangeLow, gas->rangeHigh};
+    if (const Mixture* typed = mixture()) return mixtureRange(*typed);
+    return {};
 }
 
 std::string_view FillingResult::status() const {
@@ -75,26 +153,50 @@ std::string FillingResult::problem() const {
         case CalculationStatus::badTemperature:
             return "temperature " + quoteArgument(input.temperature) +
                    " is not a number of °C at or above -273.15";
-        case CalculationStatus::supercritical:
+        case CalculationStatus::supercritical: {
+            if (const Mixture* typed = mixture()) {
+                const GasRecord& lowest = lowestCriticalComponent(*typed);
+                return "temperature " + quoteArgument(input.temperature) +
+                       " °C is above the critical temperature of " + std::string(lowest.name) +
+                       " (" + std::string(lowest.rangeHigh) +
+                       " °C), the lowest of the mixture's components: there is no liquid; " +
+                       classExplanation(*this);
+            }
             return "temperature " + quoteArgument(input.temperature) +
                    " °C is above the critical temperature of " + std::string(record()->name) +
                    " (" + std::string(record()->rangeHigh) + " °C): there is no liquid; " +
                    classExplanation(*this);
+        }
         case CalculationStatus::badVolume:
             return "volume " + quoteArgument(input.volume) +
                    " is not a number of litres above zero";
         case CalculationStatus::belowRange:
             return "temperature " + quoteArgument(input.temperature) +
-                   " °C is below the lower limit of the range: no result";
+                   " °C is below the lower limit of the range (" + std::string(range().low) +
+                   " °C): no result";
         case CalculationStatus::needsComposition:
-            return quoteArgument(input.gas) + " is a mixture: give its composition by mass, as " +
+            return quoteArgument(input.gas) + " is a mixture: give its composition by mass, e.g. " +
                    std::string(kCompositionExample);
         case CalculationStatus::badComposition:
+            return "composition " + quoteArgument(input.gas) +
+                   ": write each component as a gas name and its mass percentage, joined by "
+                   "\"+\", e.g. " +
+                   std::string(kCompositionExample);
         case CalculationStatus::compositionNot100:
-        case CalculationStatus::unknownComponent:
+            return "composition " + quoteArgument(input.gas) + ": the percentages sum to " +
+                   shortestNumber(composition->percentSum) + ", not 100";
+        case CalculationStatus::unknownComponent: {
+            std::string text = "composition " + quoteArgument(input.gas) + ": unknown component " +
+                               quoteArgument(composition->faultName);
+            for (std::size_t i = 0; i < suggestions.size(); ++i)
+                text += (i == 0 ? ": not found; other gases with similar names: " : ", ") +
+                        escapeForTerminal(suggestions[i]);
+            return text + " (see 'gasfill-cli list')";
+        }
         case CalculationStatus::duplicateComponent:
             return "composition " + quoteArgument(input.gas) + ": " +
-                   escapeForTerminal(outcome.densityText);
+                   escapeForTerminal(composition->faultName) +
+                   " is named twice: give each gas once, with its whole percentage";
     }
     if (badTare) return "tare " + quoteArgument(*input.tare) + " is not a mass of kg at or above 0";
     return {};
@@ -102,11 +204,35 @@ std::string FillingResult::problem() const {
 
 std::string matchedGasText(const FillingResult& result) {
     const GasRecord* record = result.record();
-    if (record == nullptr) return escapeForTerminal(result.input.gas) + " (unknown)";
+    if (record == nullptr) {
+        if (result.mixture() != nullptr)
+            return escapeForTerminal(result.input.gas) + " (a mixture by mass)";
+        if (result.outcome.status == CalculationStatus::needsComposition)
+            return escapeForTerminal(result.input.gas) + " (a mixture: its composition is needed)";
+        if (result.composition)
+            return escapeForTerminal(result.input.gas) + " (a composition that cannot be used)";
+        return escapeForTerminal(result.input.gas) + " (unknown)";
+    }
     std::string text = std::string(record->name) + " (" + std::string(record->englishName) + ")";
     if (result.match->kind != GasMatchKind::listedName)
         text += ", from " + escapeForTerminal(result.input.gas);
     return text;
+}
+
+std::string componentText(const MixtureComponent& component) {
+    const GasRecord& record = *component.record;
+    std::string text = std::string(record.name) + " (" + std::string(record.englishName) + ")";
+    if (component.typedName != record.name)
+        text += ", from " + escapeForTerminal(component.typedName);
+    return text + ": " + formatFixed(component.massFraction * 100, 1) + " % by mass";
+}
+
+std::vector<std::string> p200Warnings(const FillingResult& result) {
+    std::vector<std::string> warnings;
+    for (const P200Excess& excess : result.aboveP200)
+        warnings.push_back("the coefficient " + result.figures.coefficientText + " kg/L is " +
+                           p200ExcessText(excess));
+    return warnings;
 }
 
 std::string classExplanation(const FillingResult& result) {

@@ -1,5 +1,6 @@
 // One filling worked out for the command line: the gas looked up from what
-// the user typed, the calculate command's outcome and the station figures.
+// the user typed (or the mixture its composition gives), the calculate
+// command's outcome, the station figures and the UN P200 ratios beside them.
 #pragma once
 
 #include <optional>
@@ -10,6 +11,8 @@
 
 #include "calculation/calculation.hpp"
 #include "calculation/filling_figures.hpp"
+#include "calculation/mixture.hpp"
+#include "calculation/p200_comparison.hpp"
 #include "catalogue/gas_lookup.hpp"
 
 namespace gasfill::cli {
@@ -27,12 +30,28 @@ struct FillingInput {
 struct FillingResult {
     FillingInput input;
     std::optional<GasMatch> match;
-    std::vector<std::string_view> suggestions;  // only when nothing matched
+    // The gas text read as a composition, when it names no gas and has the
+    // form of one (a "+" or "%"); its views point into input.gas.
+    std::optional<MixtureParse> composition;
+    // When nothing matched: near names of the gas, or of the unknown component.
+    std::vector<std::string_view> suggestions;
     CalculationOutcome outcome;
     StationFigures figures;
     bool badTare = false;
+    // The single gas's P200 rows (empty for a mixture or a gas without
+    // any), and those of them the coefficient is above.
+    std::span<const P200Ratio> p200;
+    std::vector<P200Excess> aboveP200;
+    bool hasCoefficient = false;  // whether aboveP200 was compared at all
 
     const GasRecord* record() const { return match ? match->record : nullptr; }
+    // The mixture the composition gives, when it was read without a fault.
+    const Mixture* mixture() const {
+        return composition && composition->fault == MixtureFault::none ? &composition->mixture
+                                                                       : nullptr;
+    }
+    // The range displays' texts: the gas's, the mixture's, or empty.
+    RangeTexts range() const;
     bool ok() const { return outcome.status == CalculationStatus::ok && !badTare; }
     // The status's JSON name, or "badTare" when only the tare is wrong.
     std::string_view status() const;
@@ -60,8 +79,16 @@ FillingResult computeFilling(const FillingInput& input, const GasFinding& gas);
 std::optional<double> readTare(std::string_view text);
 
 // "氨 (ammonia), from 液氨": the listed gas and, when it was found another
-// way than by its listed name, the text it was found from.
+// way than by its listed name, the text it was found from; a mixture is its
+// text as typed.
 std::string matchedGasText(const FillingResult& result);
+
+// "n-丁烷 (n-butane), from 正丁烷: 30.0 % by mass": one component of a mixture.
+std::string componentText(const MixtureComponent& component);
+
+// "the coefficient 1.245 kg/L is 36.8 % above UN P200 (ADR 2025): 0.91 kg/L
+// at test pressure 30 bar", one text for each P200 row the coefficient is above.
+std::vector<std::string> p200Warnings(const FillingResult& result);
 
 // What the gas class means for filling, when the gas is no liquid at the
 // temperature; empty otherwise.

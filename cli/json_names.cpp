@@ -6,7 +6,10 @@
 namespace gasfill::cli {
 
 std::string_view statusName(CalculationStatus status) {
-    constexpr std::size_t kCount = static_cast<std::size_t>(CalculationStatus::badVolume) + 1;
+    // Up to the last status: a name past the table's end would be read from
+    // outside it.
+    constexpr std::size_t kCount =
+        static_cast<std::size_t>(CalculationStatus::duplicateComponent) + 1;
     static const std::array<std::string, kCount> names = [] {
         std::array<std::string, kCount> all;
         for (std::size_t i = 0; i < kCount; ++i)

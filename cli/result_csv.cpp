@@ -12,8 +12,8 @@ namespace {
 
 // Room for the widest layout before the passed-through columns: line, the
 // four typed inputs and the pressure, matched gas, three numbers read, four
-// numbers shown, status and message.
-constexpr std::size_t kMostColumns = 16;
+// numbers shown, status, message and the two P200 columns.
+constexpr std::size_t kMostColumns = 18;
 
 class CsvFields {
   public:
@@ -95,6 +95,10 @@ std::string resultCsvHeader(const CsvLayout& layout) {
     if (layout.tareColumns) columns.add("gross_kg");
     columns.add("status");
     columns.add("message");
+    // Added after the first columns, never between them: spreadsheets that
+    // read columns by position keep working.
+    columns.add("above_p200");
+    columns.add("p200_warning");
     std::vector<std::string_view> extra(layout.extraNames.begin(), layout.extraNames.end());
     std::string header;
     columns.appendRow(header, extra);
@@ -134,6 +138,13 @@ void appendResultCsvRow(std::string& out, const CsvLayout& layout, std::optional
     if (layout.tareColumns) fields.add(numberOnly(result.figures.grossText));
     fields.add(result.status());
     fields.add(problem.empty() ? note : problem);
+    std::string warnings;
+    for (const std::string& warning : p200Warnings(result))
+        warnings += (warnings.empty() ? "" : "; ") + warning;
+    // Empty without P200 rows or without a coefficient to compare.
+    const bool compared = !result.p200.empty() && result.hasCoefficient;
+    fields.add(!compared ? "" : result.aboveP200.empty() ? "no" : "yes");
+    fields.add(warnings);
     fields.appendRow(out, input.extra);
 }
 
@@ -148,6 +159,8 @@ void appendBadLineCsvRow(std::string& out, const CsvLayout& layout, std::size_t 
     for (std::size_t i = 0; i < emptyColumns; ++i) fields.add({});
     fields.add(kBadLineStatus);
     fields.add(problem);
+    fields.add({});
+    fields.add({});
     fields.appendRow(out, {});
 }
 

@@ -23,9 +23,11 @@ struct CsvLayout {
 
 std::string resultCsvHeader(const CsvLayout& layout);
 
-// Appends the row of `result`: the inputs as given, the numbers shown (number
-// columns hold numbers or nothing), the status and a message: the problem,
-// or `note` when there is none.
+// Appends the row of `result`: the inputs as given (a mixture's gas column
+// holds its composition as typed), the numbers shown (number columns hold
+// numbers or nothing), the status, a message (the problem, or `note` when
+// there is none), then above_p200 ("yes", "no", or empty for a gas without
+// P200 rows or a result without a coefficient) and the P200 warnings.
 void appendResultCsvRow(std::string& out, const CsvLayout& layout, std::optional<std::size_t> line,
                         const FillingResult& result, std::string_view note = {});
 

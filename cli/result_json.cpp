@@ -101,14 +101,46 @@ void setValues(ordered_json& json, const FillingResult& result) {
     }
 }
 
+// The components of a mixture, in place of a single gas's facts.
+void setComponents(ordered_json& json, const Mixture& mixture) {
+    if (!json.is_array() || json.size() != mixture.components.size()) json = ordered_json::array();
+    for (std::size_t i = 0; i < mixture.components.size(); ++i) {
+        const MixtureComponent& component = mixture.components[i];
+        if (i == json.size()) json.push_back(ordered_json::object());
+        Members member(json[i]);
+        setText(member["name"], component.typedName);
+        setText(member["listedName"], component.record->name);
+        member["massFraction"] = component.massFraction;
+    }
+}
+
+// The single gas's P200 pairs with their edition, or null when it has none.
+void setP200(ordered_json& json, std::span<const P200Ratio> rows) {
+    if (rows.empty()) {
+        json = nullptr;
+        return;
+    }
+    Members member(json);
+    setText(member["edition"], kP200Edition);
+    ordered_json& pairs = member["ratios"];
+    if (!pairs.is_array() || pairs.size() != rows.size()) pairs = ordered_json::array();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i == pairs.size()) pairs.push_back(ordered_json::object());
+        Members pair(pairs[i]);
+        pair["testPressureBar"] = rows[i].testPressureBar;
+        pair["maxRatio"] = rows[i].maxRatio;
+    }
+}
+
 std::size_t shapeOf(const ResultLine& line) {
     const FillingResult& result = line.result;
     return (line.line ? 1U : 0U) | (result.input.tare ? 2U : 0U) | (result.ok() ? 0U : 4U) |
            (result.match ? 0U : 8U) | (line.note.empty() ? 0U : 16U) |
-           (result.input.pressure ? 32U : 0U) | (result.input.extra.empty() ? 0U : 64U);
+           (result.input.pressure ? 32U : 0U) | (result.input.extra.empty() ? 0U : 64U) |
+           (result.mixture() ? 128U : 0U);
 }
 
-constexpr std::size_t kBadLineShape = 128;
+constexpr std::size_t kBadLineShape = 256;
 
 }  // namespace
 
@@ -118,8 +150,9 @@ void to_json(ordered_json& json, const ResultLine& line) {
     const GasRecord* record = result.record();
     if (line.line) member["line"] = static_cast<std::uint64_t>(*line.line);
     setText(member["gas"], result.input.gas);
-    setText(member["rangeLow"], record ? record->rangeLow : std::string_view());
-    setText(member["rangeHigh"], record ? record->rangeHigh : std::string_view());
+    const RangeTexts range = result.range();
+    setText(member["rangeLow"], range.low);
+    setText(member["rangeHigh"], range.high);
     setText(member["status"], result.status());
     setText(member["density"], result.outcome.densityText);
     setText(member["mass"], result.outcome.massText);
@@ -132,15 +165,19 @@ void to_json(ordered_json& json, const ResultLine& line) {
         for (const std::string_view field : result.input.extra) extra.push_back(field);
     }
 
-    setTextOrNull(member["matchedGas"], record ? record->name : std::string_view());
-    ordered_json& matchKind = member["matchKind"];
-    if (result.match)
-        matchKind = result.match->kind;
-    else
-        matchKind = nullptr;
-    setTextOrNull(member["name_en"], record ? record->englishName : std::string_view());
-    setTextOrNull(member["cas"], record ? record->cas : std::string_view());
-    setNumberOrNull(member["criticalTemp"], record ? readNumber(record->rangeHigh) : std::nullopt);
+    if (const Mixture* mixture = result.mixture()) {
+        setComponents(member["components"], *mixture);
+    } else {
+        setTextOrNull(member["matchedGas"], record ? record->name : std::string_view());
+        ordered_json& matchKind = member["matchKind"];
+        if (result.match)
+            matchKind = result.match->kind;
+        else
+            matchKind = nullptr;
+        setTextOrNull(member["name_en"], record ? record->englishName : std::string_view());
+        setTextOrNull(member["cas"], record ? record->cas : std::string_view());
+    }
+    setNumberOrNull(member["criticalTemp"], readNumber(range.high));
     ordered_json& gasClass = member["gasClass"];
     if (result.figures.gasClass)
         gasClass = *result.figures.gasClass;
@@ -149,9 +186,15 @@ void to_json(ordered_json& json, const ResultLine& line) {
     setValues(member["values"], result);
     ordered_json& units = member["units"];
     if (units.is_null()) units = unitsJson(result.input.tare.has_value());
+    setP200(member["p200"], result.p200);
+    ordered_json& above = member["aboveP200"];
+    if (result.p200.empty() || !result.hasCoefficient)
+        above = nullptr;
+    else
+        above = !result.aboveP200.empty();
 
     if (!result.ok()) setText(member["problem"], result.problem());
-    if (!result.match) {
+    if (!result.match && !result.mixture()) {
         ordered_json& suggestions = member["suggestions"];
         suggestions = ordered_json::array();
         for (const std::string_view name : result.suggestions) suggestions.push_back(name);

@@ -15,9 +15,12 @@ namespace gasfill::cli {
 // The object of a result. Keys in a fixed order: first those scripts have
 // always read ("gas" as typed, "rangeLow", "rangeHigh", "status",
 // "density", "mass", all texts as the window shows them), then the input,
-// the matched gas, the station figures, the numbers as JSON numbers and
-// their units, and last the problem, the suggestions and `note` where there
-// are any. With `line`, the input line number comes first, under "line".
+// the matched gas (for a mixture its `components` in place of the gas's
+// facts), the station figures, the numbers as JSON numbers and their units,
+// the UN P200 ratios (`p200`, null for a gas without any) and `aboveP200`
+// (null without a coefficient to compare), and last the problem, the
+// suggestions and `note` where there are any. With `line`, the input line number comes first, under
+// "line".
 struct ResultLine {
     const FillingResult& result;
     std::optional<std::size_t> line;
@@ -52,8 +55,9 @@ class ResultJsonWriter {
     void append(const nlohmann::ordered_json& json);
 
     std::string& out_;
-    // By shape: line number, tare, problem, suggestions, note; and the bad line.
-    std::array<nlohmann::ordered_json, 129> lines_;
+    // By shape: line number, tare, problem, suggestions, note, pressure, extra
+    // columns, mixture; and the bad line.
+    std::array<nlohmann::ordered_json, 257> lines_;
 };
 
 }  // namespace gasfill::cli

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -44,23 +45,45 @@ std::string_view ruleNote(const FillingResult& row) {
     return isRuleRow(row.input.temperature) ? kRuleNote : std::string_view();
 }
 
+constexpr std::string_view kAboveP200Flag = ", above P200";
+
 std::string statusCell(const FillingResult& result) {
     if (result.outcome.status == CalculationStatus::supercritical)
-        return "supercritical: no liquid above " + std::string(result.record()->rangeHigh) +
-               " °C, " + classExplanation(result);
+        return "supercritical: no liquid above " + std::string(result.range().high) + " °C, " +
+               classExplanation(result);
     if (!result.ok()) return std::string(result.status());
-    if (isRuleRow(result.input.temperature)) return "ok  <- " + std::string(kRuleNote);
-    return "ok";
+    const std::string_view above = result.aboveP200.empty() ? "" : kAboveP200Flag;
+    if (isRuleRow(result.input.temperature))
+        return "ok" + std::string(above) + "  <- " + std::string(kRuleNote);
+    return "ok" + std::string(above);
+}
+
+// After the table: the P200 ratios and, when a row's coefficient is above
+// one of them, what that row flag means.
+std::string p200Note(const std::vector<FillingResult>& rows) {
+    const FillingResult& first = rows.front();
+    if (first.p200.empty()) return {};
+    std::string text;
+    for (const P200Ratio& ratio : first.p200) text += p200Text(ratio) + "\n";
+    const bool anyAbove = std::any_of(
+        rows.begin(), rows.end(), [](const FillingResult& row) { return !row.aboveP200.empty(); });
+    if (anyAbove)
+        text +=
+            "warning: rows marked \"above P200\" have a coefficient above a UN P200 ratio, "
+            "the transport rule's maximum filling ratio\n";
+    return text;
 }
 
 std::string textTable(const TableOptions& options, const std::vector<FillingResult>& rows) {
-    const GasRecord& record = *rows.front().record();
+    const RangeTexts range = rows.front().range();
     const bool tare = options.tare.has_value();
     std::string text =
         matchedGasText(rows.front()) + ", vessel " + escapeForTerminal(options.volume) + " L";
     if (tare) text += ", tare " + escapeForTerminal(*options.tare) + " kg";
-    text += ", range " + std::string(record.rangeLow) + " to " + std::string(record.rangeHigh) +
-            " °C\n";
+    text += ", range " + std::string(range.low) + " to " + std::string(range.high) + " °C\n";
+    if (const Mixture* mixture = rows.front().mixture())
+        for (const MixtureComponent& component : mixture->components)
+            text += "  " + componentText(component) + "\n";
     text += kMassMeaning;
 
     constexpr std::size_t kColumn = 14;
@@ -77,7 +100,7 @@ std::string textTable(const TableOptions& options, const std::vector<FillingResu
         if (tare) text += padLeft(row.figures.grossText, kColumn);
         text += "  " + statusCell(row) + "\n";
     }
-    return text;
+    return text + p200Note(rows);
 }
 
 int runTable(const TableOptions& options) {
@@ -91,7 +114,7 @@ int runTable(const TableOptions& options) {
         tare = *options.tare;
     }
     const FillingResult probe = computeFilling({options.gas, "0", options.volume, tare});
-    if (!probe.match) {
+    if (!probe.match && !probe.mixture()) {
         reportError(probe.problem());
         return kExitInputError;
     }

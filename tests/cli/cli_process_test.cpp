@@ -24,7 +24,9 @@ TEST(CliCalc, JsonKeepsTheDisplayTextsAndAddsTheFacts) {
         R"("criticalTemp":96.67,"gasClass":"liquid",)"
         R"("values":{"temperature":60.0,"volume":47.0,"density":0.429,"mass":19.35,"coefficient":0.412,"tare":15.2,"gross":34.55},)"
         R"("units":{"temperature":"°C","volume":"L","density":"g/mL","mass":"kg",)"
-        R"("coefficient":"kg/L","criticalTemp":"°C","tare":"kg","gross":"kg"}})"
+        R"("coefficient":"kg/L","criticalTemp":"°C","tare":"kg","gross":"kg"},)"
+        R"("p200":{"edition":"ADR 2025","ratios":[{"testPressureBar":23.0,"maxRatio":0.43}]},)"
+        R"("aboveP200":false})"
         "\n");
 }
 
@@ -38,6 +40,7 @@ TEST(CliCalc, PlainOutputWithTareAndCoefficient) {
               "highest °C        60  (the highest the filled vessel can reach)\n"
               "density g/mL      0.429\n"
               "coefficient kg/L  0.412\n"
+              "transport rule    UN P200 (ADR 2025): 0.43 kg/L at test pressure 23 bar\n"
               "filling mass kg   19.35\n"
               "tare kg           15.2\n"
               "gross kg          34.55  (stop the scale here)\n");

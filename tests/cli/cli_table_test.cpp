@@ -17,10 +17,13 @@ TEST(CliTable, SaysWhatTheTemperatureIsAndMarksTheRuleRow) {
               "mass kg: the permitted mass when the row's temperature is the highest the filled "
               "vessel can reach, not the mass for the temperature at filling\n"
               "highest °C  density g/mL   coeff. kg/L       mass kg  status\n"
-              "        50         0.450         0.432         20.29  ok\n"
+              "        50         0.450         0.432         20.29  ok, above P200\n"
               "        60         0.429         0.412         19.35  ok  <- 60 °C: the rule's "
               "highest service temperature\n"
-              "        70         0.405         0.389         18.27  ok\n");
+              "        70         0.405         0.389         18.27  ok\n"
+              "UN P200 (ADR 2025): 0.43 kg/L at test pressure 23 bar\n"
+              "warning: rows marked \"above P200\" have a coefficient above a UN P200 ratio, the "
+              "transport rule's maximum filling ratio\n");
 }
 
 TEST(CliTable, DefaultsToMinusFortyToSixtyInStepsOfFive) {
@@ -30,11 +33,12 @@ TEST(CliTable, DefaultsToMinusFortyToSixtyInStepsOfFive) {
     ASSERT_EQ(rows.size(), 22u);
     EXPECT_EQ(rows[0],
               "gas,matched_gas,highest_service_temperature_C,volume_L,density_g_per_mL,"
-              "coefficient_kg_per_L,mass_kg,status,message");
+              "coefficient_kg_per_L,mass_kg,status,message,above_p200,p200_warning");
     EXPECT_TRUE(rows[1].starts_with("丙烷,丙烷,-40,47,")) << rows[1];
-    EXPECT_EQ(rows[20], "丙烷,丙烷,55,47,0.440,0.422,19.84,ok,");
+    EXPECT_EQ(rows[20], "丙烷,丙烷,55,47,0.440,0.422,19.84,ok,,no,");
     EXPECT_EQ(rows[21],
-              "丙烷,丙烷,60,47,0.429,0.412,19.35,ok,60 °C: the rule's highest service temperature");
+              "丙烷,丙烷,60,47,0.429,0.412,19.35,ok,60 °C: the rule's highest service "
+              "temperature,no,");
 }
 
 // Rows above the critical temperature show no number and say why, in every
@@ -48,7 +52,7 @@ TEST(CliTable, RowsAboveTheCriticalTemperatureSayWhy) {
     json.push_back("--json");
 
     const std::vector<std::string> text = lines(cli(arguments).out);
-    ASSERT_EQ(text.size(), 8u);
+    ASSERT_EQ(text.size(), 10u);  // with the two P200 lines after the table
     EXPECT_EQ(text[3].substr(0, 10), "     30.90");
     EXPECT_EQ(text[6],
               "     31.05                                                          supercritical: "
@@ -59,7 +63,7 @@ TEST(CliTable, RowsAboveTheCriticalTemperatureSayWhy) {
     ASSERT_EQ(csvRows.size(), 6u);
     EXPECT_EQ(csvRows[0],
               "gas,matched_gas,highest_service_temperature_C,volume_L,tare_kg,density_g_per_mL,"
-              "coefficient_kg_per_L,mass_kg,gross_kg,status,message");
+              "coefficient_kg_per_L,mass_kg,gross_kg,status,message,above_p200,p200_warning");
     EXPECT_TRUE(
         csvRows[3].starts_with("二氧化碳,二氧化碳,31.00,40,50.5,0.513,0.492,19.69,70.19,ok,"))
         << csvRows[3];
@@ -91,7 +95,7 @@ TEST(CliTable, TareAddsTheGrossMass) {
                          "        60         0.429         0.412         19.35         34.55  ok"));
     EXPECT_EQ(lines(cli(csv).out)[1],
               "丙烷,丙烷,60,47,15.2,0.429,0.412,19.35,34.55,ok,60 °C: the rule's highest service "
-              "temperature");
+              "temperature,no,");
     EXPECT_TRUE(contains(cli(json).out, R"("gross":"34.55")"));
     EXPECT_TRUE(
         contains(cli(json).out, R"("note":"60 °C: the rule's highest service temperature")"));

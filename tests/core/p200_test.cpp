@@ -15,6 +15,7 @@
 #include "calculation/p200_comparison.hpp"
 #include "catalogue/gas_catalogue.hpp"
 #include "catalogue/p200_ratios.hpp"
+#include "catalogue/p200_table_parse.hpp"
 
 namespace gasfill {
 namespace {
@@ -145,6 +146,59 @@ TEST(AboveP200, AtTheRatioNoWarningJustAboveOne) {
     const auto dichlorosilane = aboveP200(*findGas("二氯甲硅烷"), 1.05);
     ASSERT_EQ(dichlorosilane.size(), 1u);
     EXPECT_EQ(dichlorosilane[0].ratio->testPressureText, "10");
+}
+
+// Rows of un-p200-filling-ratios.tsv with "|" for each tab, parsed as a
+// table of two rows against the listed names 氨 and 氯.
+struct P200TableCase {
+    const char* what;
+    const char* rows;
+    TableFault fault;
+    std::size_t line, column;
+};
+
+// clang-format off
+const P200TableCase kP200Tables[] = {
+    {"two good rows",       "氨|1005|29|0.54|Table 2\n氯|1017|22|1.25|Table 2\n",   TableFault::none, 0, 0},
+    {"one gas, two rows",   "氨|1005|29|0.54|Table 2\n氨|1005|33|0.55|Table 2\n",   TableFault::none, 0, 0},
+    {"no listed gas",       "氨|1005|29|0.54|Table 2\n氯气|1017|22|1.25|Table 2\n", TableFault::nameOfNoRow, 3, 1},
+    {"UN number short",     "氨|105|29|0.54|Table 2\n氯|1017|22|1.25|Table 2\n",    TableFault::badUnNumber, 2, 2},
+    {"ratio with a comma",  "氨|1005|29|0,54|Table 2\n氯|1017|22|1.25|Table 2\n",   TableFault::strayCharacterInNumber, 2, 4},
+    {"zero test pressure",  "氨|1005|0|0.54|Table 2\n氯|1017|22|1.25|Table 2\n",    TableFault::notPositive, 2, 3},
+    {"empty table column",  "氨|1005|29|0.54|\n氯|1017|22|1.25|Table 2\n",          TableFault::emptyText, 2, 5},
+    {"pressure not rising", "氨|1005|29|0.54|Table 2\n氨|1005|29|0.55|Table 2\n",   TableFault::pressureNotRising, 3, 3},
+    {"a column short",      "氨|1005|29|0.54\n氯|1017|22|1.25|Table 2\n",           TableFault::wrongColumnCount, 2, 0},
+    {"carriage return",     "氨|1005|29|0.54|Table 2\r\n氯|1017|22|1.25|Table 2\n", TableFault::carriageReturn, 2, 0},
+    {"one row short",       "氨|1005|29|0.54|Table 2\n",                             TableFault::tooFewRows, 2, 0},
+    {"one row more",        "氨|1005|29|0.54|Table 2\n氯|1017|22|1.25|Table 2\n氯|1017|23|1.26|Table 2\n", TableFault::tooManyRows, 4, 0},
+};
+// clang-format on
+
+TEST(P200TableParse, NamesTheFirstFaultWithItsLineAndColumn) {
+    constexpr std::array<std::string_view, 2> names{"氨", "氯"};
+    for (const P200TableCase& c : kP200Tables) {
+        SCOPED_TRACE(c.what);
+        std::string text = std::string(kP200TableHeader) + "\n" + c.rows;
+        std::replace(text.begin(), text.end(), '|', '\t');
+        const auto parsed = parseP200Table<2, 2>(text, names);
+        EXPECT_EQ(parsed.fault.fault, c.fault);
+        if (c.fault == TableFault::none) continue;
+        EXPECT_EQ(parsed.fault.line, c.line);
+        EXPECT_EQ(parsed.fault.column, c.column);
+    }
+}
+
+TEST(P200TableParse, RowsOfAGasApartAndAnotherHeaderAreFaults) {
+    constexpr std::array<std::string_view, 2> names{"氨", "氯"};
+    std::string apart = std::string(kP200TableHeader) +
+                        "\n氨\t1005\t29\t0.54\tTable 2\n氯\t1017\t22\t1.25\tTable "
+                        "2\n氨\t1005\t33\t0.55\tTable 2\n";
+    const auto parsedApart = parseP200Table<3, 2>(apart, names);
+    EXPECT_EQ(parsedApart.fault.fault, TableFault::gasRowsApart);
+    EXPECT_EQ(parsedApart.fault.line, 4u);
+    const auto header = parseP200Table<1, 2>("name\tratio\n", names);
+    EXPECT_EQ(header.fault.fault, TableFault::unexpectedHeader);
+    EXPECT_EQ(header.fault.line, 1u);
 }
 
 }  // namespace
