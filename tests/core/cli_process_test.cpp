@@ -174,6 +174,10 @@ TEST(CliUsage, UsageErrorsExitTwoWithTheExactProblem) {
         {{"calc", "丙烷", "60", "47", "extra"},         "gasfill-cli calc: unexpected argument 'extra'"},
         {{"calc", "丙烷", "60", "47", "--xml"},         "gasfill-cli calc: unknown option '--xml'"},
         {{"calc", "丙烷", "60", "47", "-x"},            "gasfill-cli calc: unknown option '-x'"},
+        // After "--" every word is an argument, even one that looks like an option.
+        {{"calc", "--", "丙烷", "60", "47", "--json"},  "gasfill-cli calc: unexpected argument '--json'"},
+        {{"calc", "丙烷", "60", "47", "--", "-x"},      "gasfill-cli calc: unexpected argument '-x'"},
+        {{"--", "--xml"},                               "gasfill-cli: unknown command \"--xml\""},
         {{"list", "extra"},                             "gasfill-cli list: unexpected argument 'extra'"},
         {{"table", "丙烷"},                             "gasfill-cli table: --volume is required"},
         {{"table", "丙烷", "--volume"},                 "gasfill-cli table: --volume: 1 required L missing"},
