@@ -183,6 +183,8 @@ TEST(CliUsage, UsageErrorsExitTwoWithTheExactProblem) {
         {{"table", "丙烷", "--volume"},                 "gasfill-cli table: --volume: 1 required L missing"},
         {{"table", "--volume", "47"},                   "gasfill-cli table: GAS is required"},
         {{"table", "丙烷", "--volume", "47", "--csv", "--json"}, "gasfill-cli table: --csv excludes --json"},
+        {{"calc", "丙烷", "60", "47", "--csv", "--json"}, "gasfill-cli calc: --csv excludes --json"},
+        {{"list", "--csv", "--json"},                   "gasfill-cli list: --csv excludes --json"},
         {{"batch", "a.csv", "b.csv"},                   "gasfill-cli batch: unexpected argument 'b.csv'"},
     };
     // clang-format on
