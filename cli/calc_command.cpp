@@ -5,6 +5,7 @@
 #include "cli/commands.hpp"
 #include "cli/console_output.hpp"
 #include "cli/filling_result.hpp"
+#include "cli/result_csv.hpp"
 #include "cli/result_json.hpp"
 #include "cli/terminal_text.hpp"
 
@@ -14,8 +15,11 @@ namespace {
 struct CalcOptions {
     std::string gas, temperature, volume;
     std::optional<std::string> tare;
-    bool json = false;
+    bool csv = false, json = false;
 };
+
+// The columns of batch's CSV, line number empty, so that one reader takes both.
+const CsvLayout kCalcLayout{.lineColumn = true, .tareColumns = true, .inputColumns = true};
 
 std::string labelled(std::string_view label, std::string_view value) {
     return padRight(label, 18) + std::string(value) + "\n";
@@ -63,6 +67,10 @@ int runCalc(const CalcOptions& options) {
         std::string json;
         ResultJsonWriter(json).write(result);
         writeStandardOutput(json);
+    } else if (options.csv) {
+        std::string csv = resultCsvHeader(kCalcLayout);
+        appendResultCsvRow(csv, kCalcLayout, std::nullopt, result);
+        writeStandardOutput(csv);
     } else {
         writeStandardOutput(resultText(result));
     }
@@ -87,7 +95,9 @@ Command setupCalcCommand(CLI::App& app) {
         ->required();
     command->add_option("VOLUME", options->volume, std::string(kVolumeHelp))->required();
     command->add_option("--tare", options->tare, std::string(kTareHelp))->type_name("KG");
-    command->add_flag("--json", options->json, "one line of JSON");
+    CLI::Option* csv = command->add_flag(
+        "--csv", options->csv, "CSV: a header row and one row, in the columns of batch's CSV");
+    command->add_flag("--json", options->json, "one line of JSON")->excludes(csv);
     return {command, [options] { return runCalc(*options); }};
 }
 

@@ -36,8 +36,17 @@ std::optional<std::string> firstUnplaced(const CLI::App& command) {
     return std::nullopt;
 }
 
-std::string unexpected(std::string_view word) {
-    const bool option = word.size() > 1 && word.front() == '-' && !readTemperature(word);
+// Whether `word` was typed only after the "--" that ends the options, where
+// even "--json" is an argument. CLI11 does not always keep that "--" in what
+// it could not place, so the typed words tell.
+bool onlyAfterOptionsEnd(const std::vector<std::string>& typed, std::string_view word) {
+    const auto end = std::find(typed.begin(), typed.end(), "--");
+    return end != typed.end() && std::find(typed.begin(), end, word) == end;
+}
+
+std::string unexpected(std::string_view word, bool afterOptionsEnd) {
+    const bool option =
+        !afterOptionsEnd && word.size() > 1 && word.front() == '-' && !readTemperature(word);
     const std::string quoted = quoteArgument(word);
     return std::string(option ? "unknown option '" : "unexpected argument '") +
            quoted.substr(1, quoted.size() - 2) + "'";
@@ -90,6 +99,7 @@ int runCommandLine(std::vector<std::string> arguments) {
     const std::array commands{setupCalcCommand(app), setupListCommand(app), setupTableCommand(app),
                               setupBatchCommand(app)};
 
+    const std::vector<std::string> typed = arguments;
     const NegativeNumbers negativeNumbers(arguments);
     for (const Command& command : commands) {
         command.app->allow_extras();
@@ -122,16 +132,20 @@ int runCommandLine(std::vector<std::string> arguments) {
         if (word) negativeNumbers.restore(*word);
         return word;
     };
+    const auto unexpectedWord = [&](std::string_view word) {
+        return unexpected(word, onlyAfterOptionsEnd(typed, word));
+    };
     const auto parsed = app.get_subcommands();
     if (parsed.empty()) {
         const auto word = unplaced(app);
         if (!word) return usageError(app, "missing command");
-        if (word->starts_with('-')) return usageError(app, unexpected(*word));
+        if (word->starts_with('-') && !onlyAfterOptionsEnd(typed, *word))
+            return usageError(app, unexpectedWord(*word));
         return usageError(app, "unknown command " + quoteArgument(*word));
     }
     CLI::App& command = *parsed.front();
-    if (const auto word = unplaced(command)) return usageError(command, unexpected(*word));
-    if (const auto word = unplaced(app)) return usageError(command, unexpected(*word));
+    if (const auto word = unplaced(command)) return usageError(command, unexpectedWord(*word));
+    if (const auto word = unplaced(app)) return usageError(command, unexpectedWord(*word));
 
     for (const Command& known : commands)
         if (known.app == &command) return known.run();

@@ -1,7 +1,16 @@
 # Copies the text file INPUT to OUTPUT as Notepad reads it everywhere: a UTF-8 byte-order mark and
-# CR LF line ends.
+# CR LF line ends. RENAMES (OLD:NEW,…) renames the targets of Markdown links "](OLD" to "](NEW".
 file(READ ${INPUT} text)
 string(REPLACE "\r\n" "\n" text "${text}")
+if(RENAMES)
+    string(REPLACE "," ";" renames "${RENAMES}")
+    foreach(rename IN LISTS renames)
+        string(REPLACE ":" ";" names "${rename}")
+        list(GET names 0 old)
+        list(GET names 1 new)
+        string(REPLACE "](${old}" "](${new}" text "${text}")
+    endforeach()
+endif()
 string(REPLACE "\n" "\r\n" text "${text}")
 string(ASCII 239 187 191 byte_order_mark)
 file(WRITE ${OUTPUT} "${byte_order_mark}${text}")

@@ -185,11 +185,17 @@ TEST(CliUsage, UsageErrorsExitTwoWithTheExactProblem) {
         {{"calc", "丙烷", "60", "47", "extra"},         "gasfill-cli calc: unexpected argument 'extra'"},
         {{"calc", "丙烷", "60", "47", "--xml"},         "gasfill-cli calc: unknown option '--xml'"},
         {{"calc", "丙烷", "60", "47", "-x"},            "gasfill-cli calc: unknown option '-x'"},
+        // After "--" every word is an argument, even one that looks like an option.
+        {{"calc", "--", "丙烷", "60", "47", "--json"},  "gasfill-cli calc: unexpected argument '--json'"},
+        {{"calc", "丙烷", "60", "47", "--", "-x"},      "gasfill-cli calc: unexpected argument '-x'"},
+        {{"--", "--xml"},                               "gasfill-cli: unknown command \"--xml\""},
         {{"list", "extra"},                             "gasfill-cli list: unexpected argument 'extra'"},
         {{"table", "丙烷"},                             "gasfill-cli table: --volume is required"},
         {{"table", "丙烷", "--volume"},                 "gasfill-cli table: --volume: 1 required L missing"},
         {{"table", "--volume", "47"},                   "gasfill-cli table: GAS is required"},
         {{"table", "丙烷", "--volume", "47", "--csv", "--json"}, "gasfill-cli table: --csv excludes --json"},
+        {{"calc", "丙烷", "60", "47", "--csv", "--json"}, "gasfill-cli calc: --csv excludes --json"},
+        {{"list", "--csv", "--json"},                   "gasfill-cli list: --csv excludes --json"},
         {{"batch", "a.csv", "b.csv"},                   "gasfill-cli batch: unexpected argument 'b.csv'"},
     };
     // clang-format on
