@@ -32,6 +32,10 @@ FillingValues fillingValues(const GasRecord& record, std::string_view temperatur
     using enum CalculationStatus;
     const auto temperature = readTemperature(temperatureText);
     if (!temperature || *temperature < -kCelsiusToKelvin) return {badTemperature, {}, {}};
+    // The limit as the range display shows it, read as a typed temperature is:
+    // typing the shown "-101.03" gives a result, anything lower does not.
+    const auto rangeLow = readNumber(record.rangeLow);
+    if (!rangeLow || *temperature < *rangeLow) return {belowRange, {}, {}};
 
     const auto density = liquidDensity(record, *temperature);
     if (!density) return {supercritical, {}, {}};
@@ -49,6 +53,8 @@ CalculationOutcome describeFilling(const FillingValues& values) noexcept {
     switch (values.status) {
         case badTemperature:
             return {badTemperature, std::string(kBadTemperatureText), {}};
+        case belowRange:
+            return {belowRange, std::string(kBelowRangeText), {}};
         case supercritical:
             return {supercritical, std::string(kSupercriticalText), {}};
         case badVolume:
@@ -77,6 +83,8 @@ std::string_view statusName(CalculationStatus status) noexcept {
             return "unknownGas";
         case CalculationStatus::badTemperature:
             return "badTemperature";
+        case CalculationStatus::belowRange:
+            return "belowRange";
         case CalculationStatus::supercritical:
             return "supercritical";
         case CalculationStatus::badVolume:

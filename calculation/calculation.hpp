@@ -22,6 +22,7 @@ enum class CalculationStatus {
     clear,           // the gas box or the lower range display was empty: both displays emptied
     unknownGas,      // the gas text names no row: "未知气体", no mass
     badTemperature,  // not a number, or below absolute zero
+    belowRange,      // below the gas's lower range limit: the correlation gives no result there
     supercritical,   // above the critical temperature: no liquid
     badVolume,       // density shown; the volume is not a number, or not above zero
 };
@@ -37,14 +38,16 @@ struct CalculationOutcome {
 
 inline constexpr std::string_view kUnknownGasText = "未知气体";
 inline constexpr std::string_view kBadTemperatureText = "温度无效";
+inline constexpr std::string_view kBelowRangeText = "低于范围";
 inline constexpr std::string_view kSupercriticalText = "超临界";
 inline constexpr std::string_view kBadVolumeText = "体积无效";
 
 // The calculate command, in this order: an empty gas text clears; a gas text
 // that names no row is unknownGas, whatever the range displays show; an empty
 // `lowShownText` (what the lower range display shows) clears. Only then are
-// the temperature (readTemperature, at or above -273.15 °C) and the volume
-// (readVolume, above zero) read and the results computed.
+// the temperature (readTemperature, at or above -273.15 °C, and not below the
+// row's rangeLow as that text reads) and the volume (readVolume, above zero)
+// read and the results computed.
 //
 // noexcept: the only failure inside is a failed allocation, which ends the
 // program rather than unwinding through the window's event loop.
@@ -54,8 +57,8 @@ CalculationOutcome runCalculation(std::string_view gasText, std::string_view low
 
 // The numbers behind the displays for a listed gas, worked out once so that
 // every figure shown beside them (the CLI's coefficient and gross mass) comes
-// from the same reading of the texts: status badTemperature, supercritical,
-// badVolume (density only) or ok (density and mass).
+// from the same reading of the texts: status badTemperature, belowRange,
+// supercritical, badVolume (density only) or ok (density and mass).
 struct FillingValues {
     CalculationStatus status = CalculationStatus::clear;
     std::optional<double> density;  // g/mL
@@ -71,7 +74,8 @@ CalculationOutcome describeFilling(const FillingValues& values) noexcept;
 CalculationOutcome calculateForGas(std::string_view gasText, std::string_view temperatureText,
                                    std::string_view volumeText) noexcept;
 
-// "ok", "clear", "unknownGas", "badTemperature", "supercritical", "badVolume".
+// "ok", "clear", "unknownGas", "badTemperature", "belowRange", "supercritical",
+// "badVolume".
 std::string_view statusName(CalculationStatus status) noexcept;
 
 }  // namespace gasfill

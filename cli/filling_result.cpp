@@ -68,6 +68,11 @@ std::string FillingResult::problem() const {
         case CalculationStatus::badTemperature:
             return "temperature " + quoteArgument(input.temperature) +
                    " is not a number of °C at or above -273.15";
+        case CalculationStatus::belowRange:
+            return "temperature " + quoteArgument(input.temperature) +
+                   " °C is below the lower range limit of " + std::string(record()->name) + " (" +
+                   std::string(record()->rangeLow) +
+                   " °C): the density correlation gives no result there";
         case CalculationStatus::supercritical:
             return "temperature " + quoteArgument(input.temperature) +
                    " °C is above the critical temperature of " + std::string(record()->name) +

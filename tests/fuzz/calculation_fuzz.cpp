@@ -56,6 +56,7 @@ std::optional<CalculationStatus> statusShownBy(const CalculationOutcome& outcome
     if (density.empty() && mass.empty()) return clear;
     if (density == kUnknownGasText && mass.empty()) return unknownGas;
     if (density == kBadTemperatureText && mass.empty()) return badTemperature;
+    if (density == kBelowRangeText && mass.empty()) return belowRange;
     if (density == kSupercriticalText && mass.empty()) return supercritical;
     if (!fuzz::isFixedText(density, 3)) return std::nullopt;
     if (mass == kBadVolumeText) return badVolume;
@@ -82,6 +83,11 @@ void checkOutcome(std::string_view gas, std::string_view low, std::string_view t
             break;
         case badTemperature:
             check(!usableTemperature, "badTemperature for a usable temperature", what);
+            break;
+        case belowRange:
+            check(usableTemperature, "belowRange for an unusable temperature", what);
+            check(*temperatureValue < *readNumber(findGas(gas)->rangeLow),
+                  "belowRange at or above the lower range limit", what);
             break;
         case supercritical:
             check(usableTemperature, "supercritical for an unusable temperature", what);
@@ -116,8 +122,12 @@ void checkOutcome(std::string_view gas, std::string_view low, std::string_view t
               "a known gas was cleared or unknown", what);
         if (!usableTemperature) check(outcome.status == badTemperature, "not badTemperature", what);
         if (!usableVolume && usableTemperature)
-            check(outcome.status == badVolume || outcome.status == supercritical,
-                  "an unusable volume gave neither badVolume nor supercritical", what);
+            check(outcome.status == badVolume || outcome.status == supercritical ||
+                      outcome.status == belowRange,
+                  "an unusable volume gave neither badVolume, supercritical nor belowRange", what);
+        // Below the limit the range display shows, never a density.
+        if (usableTemperature && *temperatureValue < *readNumber(findGas(gas)->rangeLow))
+            check(outcome.status == belowRange, "a result below the lower range limit", what);
     }
 }
 
