@@ -56,6 +56,10 @@ FillingValues fillingValues(const GasRecord& record, std::string_view temperatur
     using enum CalculationStatus;
     const auto temperature = readTemperature(temperatureText);
     if (!temperature || *temperature < -kCelsiusToKelvin) return {badTemperature, {}, {}};
+    // The limit as the range display shows it, read as a typed temperature is:
+    // typing the shown "-101.03" gives a result, anything lower does not.
+    const auto rangeLow = readNumber(record.rangeLow);
+    if (!rangeLow || *temperature < *rangeLow) return {belowRange, {}, {}};
 
     const auto density = liquidDensity(record, *temperature);
     if (!density) return {supercritical, {}, {}};
@@ -73,10 +77,10 @@ CalculationOutcome describeFilling(const FillingValues& values) noexcept {
     switch (values.status) {
         case badTemperature:
             return {badTemperature, std::string(kBadTemperatureText), {}};
-        case supercritical:
-            return {supercritical, std::string(kSupercriticalText), {}};
         case belowRange:
             return {belowRange, std::string(kBelowRangeText), {}};
+        case supercritical:
+            return {supercritical, std::string(kSupercriticalText), {}};
         case badVolume:
             return {badVolume, formatDensity(*values.density), std::string(kBadVolumeText)};
         case ok:

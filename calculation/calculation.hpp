@@ -24,9 +24,9 @@ enum class CalculationStatus {
     clear,           // the gas box or the lower range display was empty: both displays emptied
     unknownGas,      // the gas text names no row: "未知气体", no mass
     badTemperature,  // not a number, or below absolute zero
+    belowRange,      // below the gas's lower range limit: the correlation gives no result there
     supercritical,   // above the critical temperature: no liquid
     badVolume,       // density shown; the volume is not a number, or not above zero
-    belowRange,      // below the lower limit of the range: no result
     // A mixture typed by composition ("丙烷 70% + 正丁烷 30%"), see mixture.hpp:
     needsComposition,    // a mixture named without its composition (液化石油气, LPG)
     badComposition,      // not readable as components with percentages
@@ -46,9 +46,9 @@ struct CalculationOutcome {
 
 inline constexpr std::string_view kUnknownGasText = "未知气体";
 inline constexpr std::string_view kBadTemperatureText = "温度无效";
+inline constexpr std::string_view kBelowRangeText = "低于范围";
 inline constexpr std::string_view kSupercriticalText = "超临界";
 inline constexpr std::string_view kBadVolumeText = "体积无效";
-inline constexpr std::string_view kBelowRangeText = "低于范围";
 inline constexpr std::string_view kNeedsCompositionText = "请输入组成";
 inline constexpr std::string_view kBadCompositionText = "组成无效";
 inline constexpr std::string_view kCompositionNot100Text = "组成合计不是100%";
@@ -60,8 +60,9 @@ inline constexpr std::string_view kDuplicateComponentText = "组分重复";
 // it shown by its status; a mixture's name alone is needsComposition; any
 // other is unknownGas, whatever the range displays show; an empty
 // `lowShownText` (what the lower range display shows) clears. Only then are
-// the temperature (readTemperature, at or above -273.15 °C) and the volume
-// (readVolume, above zero) read and the results computed.
+// the temperature (readTemperature, at or above -273.15 °C, and not below the
+// row's rangeLow as that text reads) and the volume (readVolume, above zero)
+// read and the results computed.
 //
 // noexcept: the only failure inside is a failed allocation, which ends the
 // program rather than unwinding through the window's event loop.
@@ -71,8 +72,8 @@ CalculationOutcome runCalculation(std::string_view gasText, std::string_view low
 
 // The numbers behind the displays for a listed gas, worked out once so that
 // every figure shown beside them (the CLI's coefficient and gross mass) comes
-// from the same reading of the texts: status badTemperature, supercritical,
-// badVolume (density only) or ok (density and mass).
+// from the same reading of the texts: status badTemperature, belowRange,
+// supercritical, badVolume (density only) or ok (density and mass).
 struct FillingValues {
     CalculationStatus status = CalculationStatus::clear;
     std::optional<double> density;  // g/mL

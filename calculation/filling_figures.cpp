@@ -79,7 +79,10 @@ std::string formatGrossMass(double tare, std::string_view massText) {
 StationFigures stationFigures(const GasRecord& record, const FillingValues& values,
                               std::optional<double> tare) {
     StationFigures figures;
-    if (values.status == CalculationStatus::badTemperature) return figures;
+    // Below the range the correlation says nothing, not even which class the gas is in.
+    if (values.status == CalculationStatus::badTemperature ||
+        values.status == CalculationStatus::belowRange)
+        return figures;
     figures.gasClass = values.density ? GasClass::liquid : classAboveCritical(record);
     if (!values.density) return figures;
     figures.coefficientText = formatFillingCoefficient(*values.density);

@@ -153,6 +153,15 @@ std::string FillingResult::problem() const {
         case CalculationStatus::badTemperature:
             return "temperature " + quoteArgument(input.temperature) +
                    " is not a number of °C at or above -273.15";
+        case CalculationStatus::belowRange:
+            if (mixture())
+                return "temperature " + quoteArgument(input.temperature) +
+                       " °C is below the lower limit of the mixture's range (" +
+                       std::string(range().low) + " °C): no result";
+            return "temperature " + quoteArgument(input.temperature) +
+                   " °C is below the lower range limit of " + std::string(record()->name) + " (" +
+                   std::string(record()->rangeLow) +
+                   " °C): the density correlation gives no result there";
         case CalculationStatus::supercritical: {
             if (const Mixture* typed = mixture()) {
                 const GasRecord& lowest = lowestCriticalComponent(*typed);
@@ -170,10 +179,6 @@ std::string FillingResult::problem() const {
         case CalculationStatus::badVolume:
             return "volume " + quoteArgument(input.volume) +
                    " is not a number of litres above zero";
-        case CalculationStatus::belowRange:
-            return "temperature " + quoteArgument(input.temperature) +
-                   " °C is below the lower limit of the range (" + std::string(range().low) +
-                   " °C): no result";
         case CalculationStatus::needsComposition:
             return quoteArgument(input.gas) + " is a mixture: give its composition by mass, e.g. " +
                    std::string(kCompositionExample);

@@ -51,6 +51,8 @@ std::string statusCell(const FillingResult& result) {
     if (result.outcome.status == CalculationStatus::supercritical)
         return "supercritical: no liquid above " + std::string(result.range().high) + " °C, " +
                classExplanation(result);
+    if (result.outcome.status == CalculationStatus::belowRange)
+        return "belowRange: no result below " + std::string(result.range().low) + " °C";
     if (!result.ok()) return std::string(result.status());
     const std::string_view above = result.aboveP200.empty() ? "" : kAboveP200Flag;
     if (isRuleRow(result.input.temperature))
@@ -92,7 +94,9 @@ std::string textTable(const TableOptions& options, const std::vector<FillingResu
     if (tare) text += padLeft("gross kg", kColumn);
     text += "  status\n";
     for (const FillingResult& row : rows) {
-        const bool liquid = row.outcome.status != CalculationStatus::supercritical;
+        // The text table's density column holds numbers; the status column says why not.
+        const bool liquid = row.outcome.status != CalculationStatus::supercritical &&
+                            row.outcome.status != CalculationStatus::belowRange;
         text += padLeft(row.input.temperature, 10) +
                 padLeft(liquid ? row.outcome.densityText : "", kColumn) +
                 padLeft(row.figures.coefficientText, kColumn) +

@@ -190,7 +190,7 @@ void Form1::createEntryBoxes() {
     Combo1->clearEditText();
     offerMatchingNames(*Combo1);
 
-    Text1 = new QLineEdit(QStringLiteral("-196.4"), this);
+    Text1 = new QLineEdit(QStringLiteral("60"), this);
     describe(Text1, "Text1", QStringLiteral("最高使用温度"),
              QStringLiteral("最高使用温度（℃）：充装后容器可能达到的最高温度，"
                             "低压液化气体一般取 60 ℃"));

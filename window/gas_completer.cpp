@@ -1,15 +1,14 @@
 #include "window/gas_completer.hpp"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QStandardItemModel>
 #include <string_view>
 
 #include "catalogue/gas_lookup.hpp"
+#include "window/popup_press_replay.hpp"
 
 namespace gasfill {
 
@@ -40,34 +39,6 @@ void showNamesMatching(QStandardItemModel& names, const QString& fragment) {
     }
 }
 
-// Qt's completer swallows a press outside its list: it only closes the list,
-// and the box the user clicked into next does not get the focus, so what is
-// typed next lands in the gas box. Closes the list and hands the press to the
-// element under the pointer at once, before any key that follows the click.
-class PressOutsideReachesItsElement final : public QObject {
-  public:
-    explicit PressOutsideReachesItsElement(QAbstractItemView& list) : QObject(&list), list_(list) {}
-
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::MouseButtonPress) return false;
-        const auto* press = static_cast<QMouseEvent*>(event);
-        if (list_.rect().contains(press->position().toPoint())) return false;
-        list_.hide();
-        const QPointF global = press->globalPosition();
-        QWidget* element = QApplication::widgetAt(global.toPoint());
-        if (element == nullptr) return true;
-        if (element->focusPolicy() & Qt::ClickFocus) element->setFocus(Qt::MouseFocusReason);
-        const QPointF local = element->mapFromGlobal(global);
-        QMouseEvent replayed(QEvent::MouseButtonPress, local, local, global, press->button(),
-                             press->buttons(), press->modifiers());
-        QCoreApplication::sendEvent(element, &replayed);
-        return true;
-    }
-
-  private:
-    QAbstractItemView& list_;
-};
-
 }  // namespace
 
 void offerMatchingNames(QComboBox& box) {
@@ -80,8 +51,8 @@ void offerMatchingNames(QComboBox& box) {
     completer->setCaseSensitivity(Qt::CaseSensitive);
     completer->popup()->setObjectName(QStringLiteral("Combo1Completions"));
     completer->popup()->setFont(box.font());
-    // Installed after the completer's own filter, so it sees the press first.
-    completer->popup()->installEventFilter(new PressOutsideReachesItsElement(*completer->popup()));
+    // After the completer's own filter, so that it sees a press first.
+    replayPressesOutside(*completer->popup());
     box.setCompleter(completer);
     // Runs before the line edit asks the completer to show its list.
     QObject::connect(box.lineEdit(), &QLineEdit::textEdited, names,

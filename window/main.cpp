@@ -2,9 +2,11 @@
 #include <QApplication>
 
 #include "window/application_setup.hpp"
+#include "window/command_line.hpp"
 #include "window/form1.hpp"
 
 int main(int argc, char* argv[]) {
+    if (const auto status = gasfill::handleCommandLine(argc, argv)) return *status;
     QApplication application(argc, argv);
     gasfill::setUpApplication();
     gasfill::Form1 form;

@@ -4,15 +4,21 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "window/popup_press_replay.hpp"
+
 namespace gasfill {
 
 void WindowDrag::press(const QMouseEvent& event) {
     // A second button pressed during a drag changes nothing.
     if (button_ != Qt::NoButton) return;
     // The window system's own move, where there is one; it always reports the
-    // left button as the one held, so it serves the left button only.
+    // left button as the one held, so it serves the left button only. Not for
+    // a press a pop-up took first: Qt on X11 would start the move from where
+    // the pointer last was in this window, and the window would jump by that.
     QWindow* native = window_.windowHandle();
-    if (event.button() == Qt::LeftButton && native != nullptr && native->startSystemMove()) return;
+    if (event.button() == Qt::LeftButton && !handlingReplayedPress() && native != nullptr &&
+        native->startSystemMove())
+        return;
     button_ = event.button();
     // The press's own place in the window, not one computed from pos(): the
     // window's position as Qt caches it can be stale right after the window opens.

@@ -68,6 +68,7 @@ TEST(CliBatch, ExitStatusSaysWhetherAnyLineFailed) {
         {"丙烷,60,47,1,备注\n",               0},
         {"丙烷,60,47,,,\n,,,\n",               0},
         {"丙烷,60\n",                         1},
+        {"氯,60,40\n氯,-196.4,40\n",          1},  // below chlorine's range
         {"\"丙烷,60,47\n",                     1},
     };
     // clang-format on

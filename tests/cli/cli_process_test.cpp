@@ -96,6 +96,7 @@ TEST(CliCalc, InputErrorsExitOneAndNameTheInput) {
         {{"calc", "丙烷", "abc", "47", "--json"},               "badTemperature", "温度无效", "",         "\"abc\""},
         {{"calc", "丙烷", "-300", "47", "--json"},              "badTemperature", "温度无效", "",         "-300"},
         {{"calc", "丙烷", "100", "47", "--json"},               "supercritical",  "超临界",   "",         "96.67"},
+        {{"calc", "氯", "-196.4", "40", "--json"},              "belowRange",     "低于范围", "",         "\"-196.4\" °C is below the lower range limit of 氯 (-101.03 °C)"},
         {{"calc", "", "60", "47", "--json"},                    "unknownGas",     "未知气体", "",         "unknown gas \"\""},
         {{"calc", "丙烷", "60", "0", "--json"},                 "badVolume",      "0.429",    "体积无效", "\"0\" is not a number of litres above zero"},
         {{"calc", "丙烷", "60", "x", "--json"},                 "badVolume",      "0.429",    "体积无效", "\"x\""},

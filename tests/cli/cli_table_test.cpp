@@ -123,4 +123,34 @@ TEST(CliTable, RejectsBadInputs) {
     }
 }
 
+// Rows below the lower range limit give no number either: the default table
+// from -40 °C once gave chlorine-like rows from outside the correlation.
+TEST(CliTable, RowsBelowTheLowerLimitSayWhy) {
+    const std::vector<std::string> arguments = {"table", "氯",   "--volume", "40",     "--from",
+                                                "-102",  "--to", "-101",     "--step", "1"};
+    std::vector<std::string> csv = arguments, json = arguments;
+    csv.push_back("--csv");
+    json.push_back("--json");
+
+    const std::vector<std::string> text = lines(cli(arguments).out);
+    ASSERT_EQ(text.size(), 7u);  // and the P200 ratio with the warning after the table
+    EXPECT_EQ(text[3],
+              "      -102                                            belowRange: no result below "
+              "-101.03 °C");
+    EXPECT_EQ(text[4], "      -101         1.723         1.654         66.18  ok, above P200");
+
+    const std::vector<std::string> csvRows = lines(cli(csv).out);
+    ASSERT_EQ(csvRows.size(), 3u);
+    EXPECT_TRUE(
+        csvRows[1].starts_with("氯,氯,-102,40,,,,belowRange,\"temperature \"\"-102\"\" °C "
+                               "is below the lower range limit of 氯 (-101.03 °C)"))
+        << csvRows[1];
+
+    const std::vector<std::string> jsonRows = lines(cli(json).out);
+    ASSERT_EQ(jsonRows.size(), 2u);
+    EXPECT_TRUE(contains(jsonRows[0], R"("status":"belowRange","density":"低于范围","mass":"")"))
+        << jsonRows[0];
+    EXPECT_TRUE(contains(jsonRows[0], R"("density":null,"mass":null,"coefficient":null})")) << jsonRows[0];
+}
+
 }  // namespace

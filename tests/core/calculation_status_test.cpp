@@ -42,7 +42,7 @@ const StatusCase kCases[] = {
     {"temperature in the volume's unit",      "丙烷",   "-187.69", "60L",     "47",   badTemperature, "温度无效", ""},
     {"temperature in Fahrenheit",             "丙烷",   "-187.69", "60℉",     "47",   badTemperature, "温度无效", ""},
     {"below absolute zero",                   "丙烷",   "-187.69", "-273.16", "47",   badTemperature, "温度无效", ""},
-    {"at absolute zero",                      "丙烷",   "-187.69", "-273.15", "1",    ok,             "0.798",   "0.77"},
+    {"at absolute zero, below the range",     "丙烷",   "-187.69", "-273.15", "1",    belowRange,     "低于范围", ""},
     {"bad temperature wins over bad volume",  "丙烷",   "-187.69", "x",       "y",    badTemperature, "温度无效", ""},
     // The density is still shown when only the volume is unusable.
     {"empty volume",                          "丙烷",   "-187.69", "60",      "",     badVolume,      "0.429",   "体积无效"},

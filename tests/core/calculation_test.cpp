@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "calculation/density.hpp"
@@ -27,7 +28,6 @@ constexpr Example kExamples[] = {
     {"乙炔",     "35.17",  "1",  "0.230", "0.22"},   // exactly at the critical temperature
     {"二氧化碳", "31.04",  "1",  "0.464", "0.45"},
     {"丙烷",     "96.67",  "1",  "0.222", "0.21"},   // rangeHigh: ρ = A
-    {"丙烷",     "-200",   "1",  "0.738", "0.71"},   // below rangeLow: computed, not refused
     {"丙烷",     "６０",   "４７", "0.429", "19.35"},  // full-width input
     {"丙烷",     "60℃",    "47L", "0.429", "19.35"},  // units typed after the numbers
     {"氯乙烷",   "20",     "40", "0.897", "34.44"},  // list position 70: its own row
@@ -96,11 +96,14 @@ TEST(RefreshRange, GivesTheRowsRangeTextsOrNothing) {
 }
 
 // Every row computes a finite, positive density everywhere from absolute
-// zero to its critical temperature, so no display can show "nan" or "inf".
+// zero to its critical temperature, so no display can show "nan" or "inf";
+// the displays give a result from the lower range limit up.
 TEST(RunCalculation, EveryRowGivesADensityOverItsWholeLiquidRange) {
     for (const GasRecord& row : gasCatalogue()) {
-        for (const std::string_view t :
-             {std::string_view("-273.15"), row.rangeLow, row.rangeHigh}) {
+        const auto atAbsoluteZero = liquidDensity(row, -273.15);
+        ASSERT_TRUE(atAbsoluteZero.has_value()) << row.name;
+        EXPECT_TRUE(std::isfinite(*atAbsoluteZero) && *atAbsoluteZero > 0) << row.name;
+        for (const std::string_view t : {row.rangeLow, row.rangeHigh}) {
             const CalculationOutcome outcome = calculateForGas(row.name, t, "1");
             EXPECT_EQ(outcome.status, CalculationStatus::ok) << row.name << " at " << t;
             EXPECT_NE(outcome.densityText, "0.000") << row.name << " at " << t;

@@ -57,8 +57,8 @@ std::optional<CalculationStatus> statusShownBy(const CalculationOutcome& outcome
     if (density.empty() && mass.empty()) return clear;
     if (density == kUnknownGasText && mass.empty()) return unknownGas;
     if (density == kBadTemperatureText && mass.empty()) return badTemperature;
-    if (density == kSupercriticalText && mass.empty()) return supercritical;
     if (density == kBelowRangeText && mass.empty()) return belowRange;
+    if (density == kSupercriticalText && mass.empty()) return supercritical;
     if (density == kNeedsCompositionText && mass.empty()) return needsComposition;
     if (density == kBadCompositionText && mass.empty()) return badComposition;
     if (density == kCompositionNot100Text && mass.empty()) return compositionNot100;
@@ -102,6 +102,11 @@ void checkOutcome(std::string_view gas, std::string_view low, std::string_view t
         case badTemperature:
             check(!usableTemperature, "badTemperature for a usable temperature", what);
             break;
+        case belowRange:
+            check(usableTemperature, "belowRange for an unusable temperature", what);
+            check(*temperatureValue < *readNumber(findGas(gas)->rangeLow),
+                  "belowRange at or above the lower range limit", what);
+            break;
         case supercritical:
             check(usableTemperature, "supercritical for an unusable temperature", what);
             break;
@@ -139,6 +144,9 @@ void checkOutcome(std::string_view gas, std::string_view low, std::string_view t
             check(outcome.status == badVolume || outcome.status == supercritical ||
                       outcome.status == belowRange,
                   "an unusable volume gave no badVolume, supercritical or belowRange", what);
+        // Below the limit the range display shows, never a density.
+        if (usableTemperature && *temperatureValue < *readNumber(findGas(gas)->rangeLow))
+            check(outcome.status == belowRange, "a result below the lower range limit", what);
     }
 }
 

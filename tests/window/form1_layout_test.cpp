@@ -112,7 +112,7 @@ class Form1LayoutTest : public Form1Fixture {
         for (const char* display : {"Label1", "Label2", "Label3", "Label27"})
             QCOMPARE(element<QLabel>(*form, display)->text(), QString());
         QCOMPARE(element<QComboBox>(*form, "Combo1")->currentText(), QString());
-        QCOMPARE(element<QLineEdit>(*form, "Text1")->text(), QString("-196.4"));
+        QCOMPARE(element<QLineEdit>(*form, "Text1")->text(), QString("60"));
         QCOMPARE(element<QComboBox>(*form, "Combo2")->currentText(), QString("1"));
     }
 

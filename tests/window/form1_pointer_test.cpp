@@ -178,6 +178,9 @@ class Form1PointerTest : public Form1Fixture {
         row("badTemperature: empty",               "丙烷",     "",     "47",  "温度无效", "");
         row("badTemperature: below absolute zero", "丙烷",     "-300", "47",  "温度无效", "");
         row("supercritical",                       "丙烷",     "100",  "47",  "超临界",   "");
+        // The correlation has no basis below the range: the old default -196.4 gave chlorine 73.93 kg.
+        row("belowRange: 氯 -196.4",               "氯",       "-196.4", "40", "低于范围", "");
+        row("ok at the lower limit shown",         "氯",       "-101.03", "40", "1.723",   "66.18");
         row("badVolume: letters",                  "丙烷",     "60",   "x",   "0.429",    "体积无效");
         // A vessel of no volume, or less, is no vessel: never a mass of 0.00 or below.
         row("badVolume: zero",                     "丙烷",     "60",   "0",   "0.429",    "体积无效");

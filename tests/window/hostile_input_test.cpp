@@ -50,6 +50,7 @@ QString outcomeOfDisplays(const QString& density, const QString& mass) {
     if (density.isEmpty() && mass.isEmpty()) return "empty";
     if (density == "未知气体" && mass.isEmpty()) return "unknownGas";
     if (density == "温度无效" && mass.isEmpty()) return "badTemperature";
+    if (density == "低于范围" && mass.isEmpty()) return "belowRange";
     if (density == "超临界" && mass.isEmpty()) return "supercritical";
     if (!densityPattern.match(density).hasMatch()) return "undefined";
     if (mass == "体积无效") return "badVolume";
