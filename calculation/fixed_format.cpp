@@ -70,7 +70,7 @@ std::string unitsFromShortestDigits(double magnitude, int decimals,
             (rounding == Rounding::awayFromZero && anyDropped))
             addOneUnit(units);
     } else if (rounding == Rounding::awayFromZero && magnitude != 0) {
-        units = "1";  // every digit lies below the last decimal kept
+        units.push_back('1');  // every digit lies below the last decimal kept
     }
     return units;
 }
