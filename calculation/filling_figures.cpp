@@ -10,21 +10,6 @@
 
 namespace gasfill {
 
-namespace {
-
-// The class of a gas that is no liquid at the temperature.
-GasClass classAboveCritical(const GasRecord& record) {
-    return gasClassOf(record) == GasClass::permanent ? GasClass::permanent
-                                                     : GasClass::highPressureLiquefied;
-}
-
-}  // namespace
-
-GasClass gasClassAt(const GasRecord& record, double temperatureC) {
-    if (liquidDensity(record, temperatureC)) return GasClass::liquid;
-    return classAboveCritical(record);
-}
-
 std::string formatFillingCoefficient(double density) {
     return formatFixed(fillingMass(density, 1), 3);
 }
@@ -79,8 +64,8 @@ std::string formatGrossMass(double tare, std::string_view massText) {
 StationFigures stationFigures(const GasRecord& record, const FillingValues& values,
                               std::optional<double> tare) {
     StationFigures figures;
+    figures.gasClass = gasClassOf(record);
     if (values.status == CalculationStatus::badTemperature) return figures;
-    figures.gasClass = values.density ? GasClass::liquid : classAboveCritical(record);
     if (!values.density) return figures;
     figures.coefficientText = formatFillingCoefficient(*values.density);
     if (values.mass && tare && std::isfinite(*tare + *values.mass))

@@ -51,15 +51,30 @@ FillingResult computeFilling(const FillingInput& input, const GasFinding& gas) {
         result.badTare = !tare;
     }
     result.figures = stationFigures(record, values, tare);
+    if (input.pressure) applyPressureRule(result, tare);
     return result;
 }
 
+std::optional<PressureRuleStatus> FillingResult::pressureFailure() const {
+    if (!pressure) return std::nullopt;
+    switch (const PressureRuleStatus status = pressure->status()) {
+        case PressureRuleStatus::ok:
+        case PressureRuleStatus::badTemperature:  // named by the outcome
+        case PressureRuleStatus::badVolume:
+            return std::nullopt;
+        default:
+            return status;
+    }
+}
+
 std::string_view FillingResult::status() const {
+    if (const auto failure = pressureFailure()) return statusName(*failure);
     if (outcome.status == CalculationStatus::ok && badTare) return kBadTareStatus;
     return statusName(outcome.status);
 }
 
 std::string FillingResult::problem() const {
+    if (pressureFailure()) return pressureProblem(*this);
     switch (outcome.status) {
         case CalculationStatus::ok:
         case CalculationStatus::clear:
@@ -112,12 +127,17 @@ std::string matchedGasText(const FillingResult& result) {
 std::string classExplanation(const FillingResult& result) {
     if (!result.figures.gasClass) return {};
     switch (*result.figures.gasClass) {
-        case GasClass::liquid:
         case GasClass::lowPressureLiquefied:
             return {};
-        case GasClass::highPressureLiquefied:
-            return "a high-pressure liquefied gas, filled by the test-pressure rules (filling "
-                   "ratio), not by this formula";
+        case GasClass::highPressureLiquefied: {
+            std::string text = "a high-pressure liquefied gas (critical temperature " +
+                               std::string(result.record()->rangeHigh) +
+                               " °C ≤ 65 °C): it is filled by the cylinder's pressure";
+            if (result.pressure) return text;
+            if (pressureRuleEquation(*result.record()) == nullptr)
+                return text + ", for which gasfill has no equation of state";
+            return text + "; give --working-pressure (in a batch, a pressure column)";
+        }
         case GasClass::permanent:
             return "a permanent gas, filled by pressure, not by this formula";
     }

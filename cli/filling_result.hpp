@@ -11,6 +11,7 @@
 #include "calculation/calculation.hpp"
 #include "calculation/filling_figures.hpp"
 #include "catalogue/gas_lookup.hpp"
+#include "cli/pressure_result.hpp"
 
 namespace gasfill::cli {
 
@@ -20,8 +21,9 @@ struct FillingInput {
     std::string_view volume;               // L of water volume
     std::optional<std::string_view> tare;  // kg, the empty cylinder on the scale
     std::optional<std::string_view> pressure =
-        std::nullopt;                              // a batch's working pressure, as written
+        std::nullopt;                              // the cylinder's working pressure, as written
     std::span<const std::string_view> extra = {};  // a batch record's other fields, passed through
+    std::optional<std::string_view> testPressure = std::nullopt;  // only with `pressure`
 };
 
 struct FillingResult {
@@ -31,9 +33,16 @@ struct FillingResult {
     CalculationOutcome outcome;
     StationFigures figures;
     bool badTare = false;
+    // The pressure rule, when a working pressure was given for a known gas;
+    // `outcome` and `figures` then show its ratio and mass.
+    std::optional<PressureFilling> pressure;
 
     const GasRecord* record() const { return match ? match->record : nullptr; }
-    bool ok() const { return outcome.status == CalculationStatus::ok && !badTare; }
+    bool ok() const {
+        return outcome.status == CalculationStatus::ok && !badTare && !pressureFailure();
+    }
+    // The pressure rule's status when that is what stopped the answer.
+    std::optional<PressureRuleStatus> pressureFailure() const;
     // The status's JSON name, or "badTare" when only the tare is wrong.
     std::string_view status() const;
     // Why the result is not ok, quoting the input at fault; empty when it is.
@@ -63,8 +72,8 @@ std::optional<double> readTare(std::string_view text);
 // way than by its listed name, the text it was found from.
 std::string matchedGasText(const FillingResult& result);
 
-// What the gas class means for filling, when the gas is no liquid at the
-// temperature; empty otherwise.
+// What the gas class means for filling, for a gas not filled by the
+// low-pressure formula; empty for the others.
 std::string classExplanation(const FillingResult& result);
 
 }  // namespace gasfill::cli
