@@ -10,21 +10,6 @@
 
 namespace gasfill {
 
-namespace {
-
-// The class of a gas that is no liquid at the temperature.
-GasClass classAboveCritical(const GasRecord& record) {
-    return gasClassOf(record) == GasClass::permanent ? GasClass::permanent
-                                                     : GasClass::highPressureLiquefied;
-}
-
-}  // namespace
-
-GasClass gasClassAt(const GasRecord& record, double temperatureC) {
-    if (liquidDensity(record, temperatureC)) return GasClass::liquid;
-    return classAboveCritical(record);
-}
-
 std::string formatFillingCoefficient(double density) {
     return formatFixed(fillingMass(density, 1), 3);
 }
@@ -79,11 +64,11 @@ std::string formatGrossMass(double tare, std::string_view massText) {
 StationFigures stationFigures(const GasRecord& record, const FillingValues& values,
                               std::optional<double> tare) {
     StationFigures figures;
-    // Below the range the correlation says nothing, not even which class the gas is in.
+    figures.gasClass = gasClassOf(record);
+    // Below the range the correlation says nothing.
     if (values.status == CalculationStatus::badTemperature ||
         values.status == CalculationStatus::belowRange)
         return figures;
-    figures.gasClass = values.density ? GasClass::liquid : classAboveCritical(record);
     if (!values.density) return figures;
     figures.coefficientText = formatFillingCoefficient(*values.density);
     if (values.mass && tare && std::isfinite(*tare + *values.mass))

@@ -1,6 +1,6 @@
 // The figures a filling station works with beside the permitted mass: the
 // filling coefficient, the gross mass to stop at on the scale and the class
-// of the gas at the highest service temperature.
+// of the gas by its critical temperature.
 #pragma once
 
 #include <optional>
@@ -13,12 +13,6 @@
 
 namespace gasfill {
 
-// The class the command line reports at a temperature: liquid where the
-// correlation gives a liquid, otherwise the gas's class by its critical
-// temperature (high-pressure liquefied for every gas above its critical
-// temperature that is not permanent).
-GasClass gasClassAt(const GasRecord& record, double temperatureC);
-
 // The permitted mass per litre of water volume in kg/L, "0.000".
 std::string formatFillingCoefficient(double density);
 
@@ -28,7 +22,7 @@ std::string formatFillingCoefficient(double density);
 std::string formatGrossMass(double tare, std::string_view massText);
 
 struct StationFigures {
-    std::optional<GasClass> gasClass;  // none when the temperature is not a number
+    std::optional<GasClass> gasClass;  // the gas's, whatever the temperature
     std::string coefficientText;       // empty without a density
     std::string grossText;             // empty without a mass or without a tare
 };

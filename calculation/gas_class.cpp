@@ -19,8 +19,6 @@ std::string_view gasClassName(GasClass gasClass) noexcept {
             return "highPressureLiquefied";
         case GasClass::permanent:
             return "permanent";
-        case GasClass::liquid:
-            return "liquid";
     }
     return "unknown";
 }

@@ -14,9 +14,6 @@ enum class GasClass {
     lowPressureLiquefied,   // Tc above 65 °C
     highPressureLiquefied,  // Tc above −50 °C, at most 65 °C
     permanent,              // Tc at most −50 °C
-    // Not a class of the gas but of its state: a liquid at the temperature
-    // asked for, as gasClassAt (filling_figures.hpp) reports it.
-    liquid,
 };
 
 inline constexpr double kLowPressureLiquefiedAboveC = 65;
@@ -25,7 +22,7 @@ inline constexpr double kPermanentGasAtOrBelowC = -50;
 // From the row's critical temperature (record.coefficients.criticalTemp, K).
 GasClass gasClassOf(const GasRecord& record) noexcept;
 
-// "lowPressureLiquefied", "highPressureLiquefied", "permanent", "liquid".
+// "lowPressureLiquefied", "highPressureLiquefied", "permanent".
 std::string_view gasClassName(GasClass gasClass) noexcept;
 
 }  // namespace gasfill

@@ -24,7 +24,7 @@ constexpr std::string_view kCelsiusUnits[] = {"℃", "°C", "°c", "°Ｃ", "°�
 constexpr std::string_view kLitreUnits[] = {"L", "l", "Ｌ", "ｌ", "升"};
 constexpr std::string_view kMegapascalUnits[] = {"MPa", "Mpa", "mpa", "MPA", "ＭＰａ"};
 constexpr std::string_view kBarUnits[] = {"bar", "Bar", "BAR", "ｂａｒ"};
-constexpr double kMegapascalPerBar = 0.1;
+constexpr double kBarPerMegapascal = 10;
 
 // A number is typed into one line: spaces and tabs only.
 constexpr std::string_view kNumberBlanks = " \t";
@@ -150,7 +150,8 @@ std::optional<double> readPressure(std::string_view text) noexcept {
     if (takeUnit(text, kBarUnits)) {
         const auto bar = readNumber(text);
         if (!bar) return std::nullopt;
-        return *bar * kMegapascalPerBar;
+        // Divided, not multiplied by 0.1: 150 bar is exactly 15 MPa.
+        return *bar / kBarPerMegapascal;
     }
     return readNumberBeforeUnit(text, kMegapascalUnits);
 }

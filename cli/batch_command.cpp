@@ -1,6 +1,7 @@
 #include <memory>
 #include <string>
 
+#include "calculation/number_text.hpp"
 #include "cli/batch_input.hpp"
 #include "cli/batch_rows.hpp"
 #include "cli/commands.hpp"
@@ -14,6 +15,14 @@ int runBatch(const BatchOptions& options) {
     if (options.tare && !readTare(*options.tare)) {
         reportError("tare " + quoteArgument(*options.tare) + " is not a mass of kg at or above 0");
         return kExitInputError;
+    }
+    if (options.workingPressure) {
+        const auto pressure = readPressure(*options.workingPressure);
+        if (!pressure || !(*pressure > 0)) {
+            reportError("--working-pressure " + quoteArgument(*options.workingPressure) +
+                        " is not a pressure above 0 (MPa, or a number followed by MPa or bar)");
+            return kExitInputError;
+        }
     }
     TextEncoding encoding = TextEncoding::automatic;
     if (options.encoding) {
@@ -35,12 +44,18 @@ Command setupBatchCommand(CLI::App& app) {
     const auto options = std::make_shared<BatchOptions>();
     CLI::App* command = app.add_subcommand(
         "batch",
-        "one filling a line from FILE or standard input (gas, temperature, volume and an "
-        "optional tare, separated by tabs or commas; a header line, blank lines and "
+        "one filling a line from FILE or standard input (gas, temperature, volume, an "
+        "optional tare and an optional working pressure, separated by tabs or commas; a header "
+        "line, blank lines and "
         "#-comments are skipped), one result a line");
     command->add_option("FILE", options->file, "the input; standard input when absent or -");
     command->add_option("--tare", options->tare, "the tare in kg of the lines that give none")
         ->type_name("KG");
+    command
+        ->add_option("--working-pressure", options->workingPressure,
+                     "the working pressure (MPa, or MPa or bar after the number) of the lines "
+                     "that give none; only for high-pressure liquefied gases")
+        ->type_name("P");
     CLI::Option* csv =
         command->add_flag("--csv", options->csv, "CSV with a header row (the default)");
     command->add_flag("--json", options->json, "JSON lines")->excludes(csv);

@@ -113,8 +113,7 @@ std::optional<BatchColumns> headerColumns(const std::vector<std::string>& fields
 
 BatchColumns defaultColumns() {
     BatchColumns columns;
-    for (std::size_t i = 0; i <= static_cast<std::size_t>(BatchColumn::tare); ++i)
-        columns.position[i] = i;
+    for (std::size_t i = 0; i < kBatchColumnCount; ++i) columns.position[i] = i;
     return columns;
 }
 
@@ -122,12 +121,13 @@ bool readFilling(const BatchColumns& columns, const std::vector<std::string>& fi
                  BatchFilling& into, std::string& problem) {
     for (std::size_t i = 0; i < kRequired; ++i) {
         if (*columns.position[i] < fields.size()) continue;
-        problem = columns.fromHeader
-                      ? "no " + std::string(kColumnTitles[i]) + " field (column " +
-                            std::to_string(*columns.position[i] + 1) + ")"
-                      : "expected gas, temperature, volume and an optional tare, found " +
-                            std::to_string(fields.size()) +
-                            (fields.size() == 1 ? " field" : " fields");
+        problem =
+            columns.fromHeader
+                ? "no " + std::string(kColumnTitles[i]) + " field (column " +
+                      std::to_string(*columns.position[i] + 1) + ")"
+                : "expected gas, temperature, volume and an optional tare and working pressure, "
+                  "found " +
+                      std::to_string(fields.size()) + (fields.size() == 1 ? " field" : " fields");
         return false;
     }
     into.gas = fields[*columns.of(BatchColumn::gas)];

@@ -7,6 +7,7 @@
 #include "cli/console_output.hpp"
 #include "cli/filling_result.hpp"
 #include "cli/gas_finding_cache.hpp"
+#include "cli/pressure_result.hpp"
 #include "cli/result_csv.hpp"
 #include "cli/result_json.hpp"
 
@@ -56,10 +57,7 @@ std::string_view recordProblem(const BatchRecord& record) {
 class BatchRows {
   public:
     BatchRows(BatchInput& input, const BatchOptions& options)
-        : input_(input),
-          options_(options),
-          json_(options.json),
-          jsonWriter_(output_.text()) {
+        : input_(input), options_(options), json_(options.json), jsonWriter_(output_.text()) {
         layout_.lineColumn = layout_.tareColumns = layout_.inputColumns = true;
     }
 
@@ -91,13 +89,16 @@ class BatchRows {
         if (started_) return;
         started_ = true;
         if (!columns_) columns_ = defaultColumns();
-        layout_.pressureColumn = columns_->of(BatchColumn::pressure).has_value();
+        // Without a header, the pressure column when the first filling has one.
+        layout_.pressureColumn = columns_->fromHeader
+                                     ? columns_->of(BatchColumn::pressure).has_value()
+                                     : firstFilling && firstFilling->pressure.has_value();
         if (json_) return;
         for (std::size_t i = 0; i < columns_->headerNames.size(); ++i)
             if (!columns_->isKnown(i)) layout_.extraNames.push_back(columns_->nameOf(i));
         if (firstFilling && !columns_->fromHeader)
             for (std::size_t i = 0; i < firstFilling->extra.size(); ++i)
-                layout_.extraNames.push_back(columns_->nameOf(4 + i));
+                layout_.extraNames.push_back(columns_->nameOf(kBatchColumnCount + i));
         output_.text() += resultCsvHeader(layout_);
         output_.rowDone(input_);
     }
@@ -156,14 +157,22 @@ class BatchRows {
         startOutput(&filling_);
         std::optional<std::string_view> tare = options_.tare;
         if (filling_.tare) tare = filling_.tare;
-        const FillingInput in{filling_.gas, filling_.temperature, filling_.volume,
-                              tare,         filling_.pressure,    filling_.extra};
-        const FillingResult result = computeFilling(in, gases_.find(in.gas));
+        const GasFinding& gas = gases_.find(filling_.gas);
+        // The default pressure only for the gases the pressure rule is for: a
+        // pressure the line itself gives is never left out.
+        std::optional<std::string_view> pressure = filling_.pressure;
+        if (!pressure && options_.workingPressure && gas.match &&
+            pressureRuleEquation(*gas.match->record) != nullptr)
+            pressure = options_.workingPressure;
+        const FillingInput in{filling_.gas, filling_.temperature, filling_.volume, tare,
+                              pressure,     filling_.extra};
+        const FillingResult result = computeFilling(in, gas);
         allOk_ = allOk_ && result.ok();
+        const std::string note = pressureNote(result);
         if (json_)
-            jsonWriter_.write(result, record.line);
+            jsonWriter_.write(result, record.line, note);
         else
-            appendResultCsvRow(output_.text(), layout_, record.line, result);
+            appendResultCsvRow(output_.text(), layout_, record.line, result, note);
         output_.rowDone(input_);
         return true;
     }

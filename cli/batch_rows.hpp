@@ -10,9 +10,10 @@
 namespace gasfill::cli {
 
 struct BatchOptions {
-    std::optional<std::string> file;      // standard input when absent or "-"
-    std::optional<std::string> tare;      // for the lines that give none
-    bool csv = false, json = false;       // CSV unless JSON is asked for
+    std::optional<std::string> file;             // standard input when absent or "-"
+    std::optional<std::string> tare;             // for the lines that give none
+    std::optional<std::string> workingPressure;  // for the lines that give none
+    bool csv = false, json = false;              // CSV unless JSON is asked for
     std::optional<std::string> encoding;  // "utf-8", "gb18030" or "utf-16"; found out when absent
     bool bom = false;                     // the output starts with a UTF-8 byte-order mark
 };

@@ -6,6 +6,7 @@
 #include "cli/console_output.hpp"
 #include "cli/filling_result.hpp"
 #include "cli/result_csv.hpp"
+#include "cli/pressure_result.hpp"
 #include "cli/result_json.hpp"
 #include "cli/terminal_text.hpp"
 
@@ -14,7 +15,7 @@ namespace {
 
 struct CalcOptions {
     std::string gas, temperature, volume;
-    std::optional<std::string> tare;
+    std::optional<std::string> tare, workingPressure, testPressure;
     bool csv = false, json = false;
 };
 
@@ -23,6 +24,18 @@ const CsvLayout kCalcLayout{.lineColumn = true, .tareColumns = true, .inputColum
 
 std::string labelled(std::string_view label, std::string_view value) {
     return padRight(label, 18) + std::string(value) + "\n";
+}
+
+// The pressure rule's lines: which rule, its ratio and mass, and the UN P200
+// ratio when a test pressure was given.
+std::string pressureRuleText(const FillingResult& result) {
+    std::string text;
+    if (const std::string rule = pressureRuleLine(result); !rule.empty())
+        text += labelled("rule", rule);
+    text += labelled("ratio kg/L", result.outcome.densityText);
+    text += labelled("filling mass kg", result.outcome.massText);
+    if (result.pressure->rule.p200) text += labelled("P200 ratio kg/L", p200Line(result));
+    return text;
 }
 
 std::string resultText(const FillingResult& result) {
@@ -42,12 +55,20 @@ std::string resultText(const FillingResult& result) {
                                        "  (the highest the filled vessel can reach)");
     if (const std::string explanation = classExplanation(result); !explanation.empty())
         text += labelled("class", explanation);
-    text += labelled("density g/mL", result.outcome.densityText);
-    text += labelled("coefficient kg/L", result.figures.coefficientText);
-    // The transport rule's ratios beside the coefficient, whatever it is.
-    for (std::size_t i = 0; i < result.p200.size(); ++i)
-        text += labelled(i == 0 ? "transport rule" : "", p200Text(result.p200[i]));
-    text += labelled("filling mass kg", result.outcome.massText);
+    if (result.pressure) {
+        text += pressureRuleText(result);
+    } else {
+        if (!pressureNote(result).empty() && !result.figures.coefficientText.empty())
+            text += labelled("note",
+                             "the density and mass shown are the low-pressure formula's, not "
+                             "the answer of the pressure rule this gas is filled by");
+        text += labelled("density g/mL", result.outcome.densityText);
+        text += labelled("coefficient kg/L", result.figures.coefficientText);
+        // The transport rule's ratios beside the coefficient, whatever it is.
+        for (std::size_t i = 0; i < result.p200.size(); ++i)
+            text += labelled(i == 0 ? "transport rule" : "", p200Text(result.p200[i]));
+        text += labelled("filling mass kg", result.outcome.massText);
+    }
     if (result.input.tare) {
         text += labelled("tare kg", escapeForTerminal(*result.input.tare));
         text += labelled("gross kg", result.figures.grossText.empty()
@@ -59,13 +80,14 @@ std::string resultText(const FillingResult& result) {
 }
 
 int runCalc(const CalcOptions& options) {
-    std::optional<std::string_view> tare;
-    if (options.tare) tare = *options.tare;
-    const FillingResult result =
-        computeFilling({options.gas, options.temperature, options.volume, tare});
+    FillingInput input{options.gas, options.temperature, options.volume, std::nullopt};
+    if (options.tare) input.tare = *options.tare;
+    if (options.workingPressure) input.pressure = *options.workingPressure;
+    if (options.testPressure) input.testPressure = *options.testPressure;
+    const FillingResult result = computeFilling(input);
     if (options.json) {
         std::string json;
-        ResultJsonWriter(json).write(result);
+        ResultJsonWriter(json).write(result, std::nullopt, pressureNote(result));
         writeStandardOutput(json);
     } else if (options.csv) {
         std::string csv = resultCsvHeader(kCalcLayout);
@@ -95,6 +117,13 @@ Command setupCalcCommand(CLI::App& app) {
         ->required();
     command->add_option("VOLUME", options->volume, std::string(kVolumeHelp))->required();
     command->add_option("--tare", options->tare, std::string(kTareHelp))->type_name("KG");
+    CLI::Option* working = command
+                               ->add_option("--working-pressure", options->workingPressure,
+                                            std::string(kWorkingPressureHelp))
+                               ->type_name("P");
+    command->add_option("--test-pressure", options->testPressure, std::string(kTestPressureHelp))
+        ->type_name("P")
+        ->needs(working);
     CLI::Option* csv = command->add_flag(
         "--csv", options->csv, "CSV: a header row and one row, in the columns of batch's CSV");
     command->add_flag("--json", options->json, "one line of JSON")->excludes(csv);

@@ -65,10 +65,8 @@ void computeMixture(FillingResult& result) {
     result.outcome = describeFilling(values);
     std::optional<double> tare;
     addTare(result, tare);
-    // The class above the range's end is that of the component ending it;
-    // below its lower limit the mixture is a liquid with no figure.
+    // The mixture's class is that of the component with the lowest critical temperature.
     result.figures = stationFigures(lowestCriticalComponent(mixture), values, tare);
-    if (values.status == CalculationStatus::belowRange) result.figures.gasClass = GasClass::liquid;
     result.hasCoefficient = values.density.has_value();
 }
 
@@ -105,9 +103,10 @@ FillingResult computeFilling(const FillingInput& input, const GasFinding& gas) {
         if (parse.fault == MixtureFault::unknownComponent)
             result.suggestions = suggestGasNames(parse.faultName);
         result.composition = std::move(parse);
-        if (result.mixture() != nullptr)
+        if (result.mixture() != nullptr) {
             computeMixture(result);
-        else
+            if (input.pressure) applyPressureRule(result, std::nullopt);
+        } else
             result.outcome = describeMixtureFault(*result.composition);
         return result;
     }
@@ -123,6 +122,7 @@ FillingResult computeFilling(const FillingInput& input, const GasFinding& gas) {
         if (!result.p200.empty())
             result.aboveP200 = aboveP200(record, fillingMass(*values.density, 1));
     }
+    if (input.pressure) applyPressureRule(result, tare);
     return result;
 }
 
@@ -132,12 +132,26 @@ RangeTexts FillingResult::range() const {
     return {};
 }
 
+std::optional<PressureRuleStatus> FillingResult::pressureFailure() const {
+    if (!pressure) return std::nullopt;
+    switch (const PressureRuleStatus status = pressure->status()) {
+        case PressureRuleStatus::ok:
+        case PressureRuleStatus::badTemperature:  // named by the outcome
+        case PressureRuleStatus::badVolume:
+            return std::nullopt;
+        default:
+            return status;
+    }
+}
+
 std::string_view FillingResult::status() const {
+    if (const auto failure = pressureFailure()) return statusName(*failure);
     if (outcome.status == CalculationStatus::ok && badTare) return kBadTareStatus;
     return statusName(outcome.status);
 }
 
 std::string FillingResult::problem() const {
+    if (pressureFailure()) return pressureProblem(*this);
     switch (outcome.status) {
         case CalculationStatus::ok:
         case CalculationStatus::clear:
@@ -243,12 +257,17 @@ std::vector<std::string> p200Warnings(const FillingResult& result) {
 std::string classExplanation(const FillingResult& result) {
     if (!result.figures.gasClass) return {};
     switch (*result.figures.gasClass) {
-        case GasClass::liquid:
         case GasClass::lowPressureLiquefied:
             return {};
-        case GasClass::highPressureLiquefied:
-            return "a high-pressure liquefied gas, filled by the test-pressure rules (filling "
-                   "ratio), not by this formula";
+        case GasClass::highPressureLiquefied: {
+            std::string text = "a high-pressure liquefied gas (critical temperature " +
+                               std::string(result.record()->rangeHigh) +
+                               " °C ≤ 65 °C): it is filled by the cylinder's pressure";
+            if (result.pressure) return text;
+            if (pressureRuleEquation(*result.record()) == nullptr)
+                return text + ", for which gasfill has no equation of state";
+            return text + "; give --working-pressure (in a batch, a pressure column)";
+        }
         case GasClass::permanent:
             return "a permanent gas, filled by pressure, not by this formula";
     }

@@ -14,6 +14,7 @@
 #include "calculation/mixture.hpp"
 #include "calculation/p200_comparison.hpp"
 #include "catalogue/gas_lookup.hpp"
+#include "cli/pressure_result.hpp"
 
 namespace gasfill::cli {
 
@@ -23,8 +24,9 @@ struct FillingInput {
     std::string_view volume;               // L of water volume
     std::optional<std::string_view> tare;  // kg, the empty cylinder on the scale
     std::optional<std::string_view> pressure =
-        std::nullopt;                              // a batch's working pressure, as written
+        std::nullopt;                              // the cylinder's working pressure, as written
     std::span<const std::string_view> extra = {};  // a batch record's other fields, passed through
+    std::optional<std::string_view> testPressure = std::nullopt;  // only with `pressure`
 };
 
 struct FillingResult {
@@ -43,6 +45,9 @@ struct FillingResult {
     std::span<const P200Ratio> p200;
     std::vector<P200Excess> aboveP200;
     bool hasCoefficient = false;  // whether aboveP200 was compared at all
+    // The pressure rule, when a working pressure was given for a known gas;
+    // `outcome` and `figures` then show its ratio and mass.
+    std::optional<PressureFilling> pressure;
 
     const GasRecord* record() const { return match ? match->record : nullptr; }
     // The mixture the composition gives, when it was read without a fault.
@@ -52,7 +57,11 @@ struct FillingResult {
     }
     // The range displays' texts: the gas's, the mixture's, or empty.
     RangeTexts range() const;
-    bool ok() const { return outcome.status == CalculationStatus::ok && !badTare; }
+    bool ok() const {
+        return outcome.status == CalculationStatus::ok && !badTare && !pressureFailure();
+    }
+    // The pressure rule's status when that is what stopped the answer.
+    std::optional<PressureRuleStatus> pressureFailure() const;
     // The status's JSON name, or "badTare" when only the tare is wrong.
     std::string_view status() const;
     // Why the result is not ok, quoting the input at fault; empty when it is.
@@ -90,8 +99,8 @@ std::string componentText(const MixtureComponent& component);
 // at test pressure 30 bar", one text for each P200 row the coefficient is above.
 std::vector<std::string> p200Warnings(const FillingResult& result);
 
-// What the gas class means for filling, when the gas is no liquid at the
-// temperature; empty otherwise.
+// What the gas class means for filling, for a gas not filled by the
+// low-pressure formula; empty for the others.
 std::string classExplanation(const FillingResult& result);
 
 }  // namespace gasfill::cli

@@ -19,4 +19,15 @@ std::string_view statusName(CalculationStatus status) {
     return names[static_cast<std::size_t>(status)];
 }
 
+std::string_view statusName(PressureRuleStatus status) {
+    constexpr std::size_t kCount = static_cast<std::size_t>(PressureRuleStatus::badVolume) + 1;
+    static const std::array<std::string, kCount> names = [] {
+        std::array<std::string, kCount> all;
+        for (std::size_t i = 0; i < kCount; ++i)
+            all[i] = nlohmann::json(static_cast<PressureRuleStatus>(i)).get<std::string>();
+        return all;
+    }();
+    return names[static_cast<std::size_t>(status)];
+}
+
 }  // namespace gasfill::cli

@@ -7,6 +7,7 @@
 
 #include "calculation/calculation.hpp"
 #include "calculation/filling_figures.hpp"
+#include "calculation/pressure_rule.hpp"
 #include "catalogue/gas_lookup.hpp"
 
 namespace gasfill {
@@ -38,9 +39,20 @@ NLOHMANN_JSON_SERIALIZE_ENUM(GasMatchKind,
 
 NLOHMANN_JSON_SERIALIZE_ENUM(GasClass,
                              {
-                                 {GasClass::liquid, "liquid"},
+                                 {GasClass::lowPressureLiquefied, "lowPressureLiquefied"},
                                  {GasClass::highPressureLiquefied, "highPressureLiquefied"},
                                  {GasClass::permanent, "permanent"},
+                             })
+
+NLOHMANN_JSON_SERIALIZE_ENUM(PressureRuleStatus,
+                             {
+                                 {PressureRuleStatus::ok, "ok"},
+                                 {PressureRuleStatus::noEquation, "noEquation"},
+                                 {PressureRuleStatus::badTemperature, "badTemperature"},
+                                 {PressureRuleStatus::badPressure, "badPressure"},
+                                 {PressureRuleStatus::outsideEquation, "outsideEquationRange"},
+                                 {PressureRuleStatus::noConvergence, "noConvergence"},
+                                 {PressureRuleStatus::badVolume, "badVolume"},
                              })
 
 }  // namespace gasfill
@@ -49,5 +61,6 @@ namespace gasfill::cli {
 
 // The JSON name of `status`, for the texts that are not JSON.
 std::string_view statusName(CalculationStatus status);
+std::string_view statusName(PressureRuleStatus status);
 
 }  // namespace gasfill::cli

@@ -66,9 +66,11 @@ void setNumberOrNull(ordered_json& value, std::string_view text) {
 }
 
 const ordered_json& unitsJson(bool withTare) {
-    static const ordered_json without = {{"temperature", "°C"},   {"volume", "L"},
-                                         {"density", "g/mL"},     {"mass", "kg"},
-                                         {"coefficient", "kg/L"}, {"criticalTemp", "°C"}};
+    static const ordered_json without = {{"temperature", "°C"},      {"volume", "L"},
+                                         {"density", "g/mL"},        {"mass", "kg"},
+                                         {"coefficient", "kg/L"},    {"criticalTemp", "°C"},
+                                         {"workingPressure", "MPa"}, {"testPressure", "MPa"},
+                                         {"p200Ratio", "kg/L"}};
     static const ordered_json with = [] {
         ordered_json units = without;
         units["tare"] = "kg";
@@ -183,6 +185,15 @@ void to_json(ordered_json& json, const ResultLine& line) {
         gasClass = *result.figures.gasClass;
     else
         gasClass = nullptr;
+    // The rule that gave density and mass; with the pressure rule the
+    // pressures as read, MPa gauge, and the UN P200 ratio for a test pressure.
+    const std::optional<PressureFilling>& pressure = result.pressure;
+    setText(member["rule"], pressure ? "workingPressure" : "lowPressureFormula");
+    setNumberOrNull(member["workingPressure"], pressure ? pressure->workingPressure : std::nullopt);
+    setNumberOrNull(member["testPressure"], pressure ? pressure->testPressure : std::nullopt);
+    setNumberOrNull(member["p200Ratio"], pressure && pressure->rule.p200
+                                             ? std::string_view(pressure->rule.p200->ratioText)
+                                             : std::string_view());
     setValues(member["values"], result);
     ordered_json& units = member["units"];
     if (units.is_null()) units = unitsJson(result.input.tare.has_value());

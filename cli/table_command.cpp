@@ -8,6 +8,7 @@
 #include "cli/commands.hpp"
 #include "cli/console_output.hpp"
 #include "cli/filling_result.hpp"
+#include "cli/pressure_result.hpp"
 #include "cli/result_csv.hpp"
 #include "cli/result_json.hpp"
 #include "cli/temperature_series.hpp"
@@ -20,7 +21,7 @@ enum class TableFormat { text, csv, json };
 
 struct TableOptions {
     std::string gas, volume;
-    std::optional<std::string> tare, from, to, step;
+    std::optional<std::string> tare, from, to, step, workingPressure;
     bool csv = false, json = false;
 
     TableFormat format() const {
@@ -41,14 +42,18 @@ bool isRuleRow(std::string_view temperatureText) {
     return value && *value == kRuleTemperatureC;
 }
 
-std::string_view ruleNote(const FillingResult& row) {
-    return isRuleRow(row.input.temperature) ? kRuleNote : std::string_view();
+// The rule row's note and, for a gas filled by pressure computed without
+// one, what the row's numbers are.
+std::string rowNote(const FillingResult& row) {
+    return joinNotes(isRuleRow(row.input.temperature) ? kRuleNote : std::string_view(),
+                     pressureNote(row));
 }
 
 constexpr std::string_view kAboveP200Flag = ", above P200";
 
 std::string statusCell(const FillingResult& result) {
-    if (result.outcome.status == CalculationStatus::supercritical)
+    if (result.pressureFailure()) return std::string(result.status()) + ": " + result.problem();
+    if (!result.pressure && result.outcome.status == CalculationStatus::supercritical)
         return "supercritical: no liquid above " + std::string(result.range().high) + " °C, " +
                classExplanation(result);
     if (result.outcome.status == CalculationStatus::belowRange)
@@ -87,20 +92,33 @@ std::string textTable(const TableOptions& options, const std::vector<FillingResu
         for (const MixtureComponent& component : mixture->components)
             text += "  " + componentText(component) + "\n";
     text += kMassMeaning;
+    const bool byPressure = rows.front().pressure.has_value();
+    if (byPressure && rows.front().pressure->workingPressure)
+        text += "filled by pressure: at the row's temperature the cylinder reaches " +
+                pressureText(*rows.front().pressure->workingPressure) +
+                " MPa (working pressure); ratio kg/L: its density there\n";
+    else if (!pressureNote(rows.front()).empty())
+        text +=
+            "note: " + std::string(rows.front().record()->name) + " is " + classExplanation(rows.front()) + "\n";
 
     constexpr std::size_t kColumn = 14;
-    text += padLeft("highest °C", 10) + padLeft("density g/mL", kColumn) +
-            padLeft("coeff. kg/L", kColumn) + padLeft("mass kg", kColumn);
+    text += padLeft("highest °C", 10) +
+            (byPressure ? padLeft("ratio kg/L", kColumn)
+                        : padLeft("density g/mL", kColumn) + padLeft("coeff. kg/L", kColumn)) +
+            padLeft("mass kg", kColumn);
     if (tare) text += padLeft("gross kg", kColumn);
     text += "  status\n";
     for (const FillingResult& row : rows) {
         // The text table's density column holds numbers; the status column says why not.
         const bool liquid = row.outcome.status != CalculationStatus::supercritical &&
                             row.outcome.status != CalculationStatus::belowRange;
-        text += padLeft(row.input.temperature, 10) +
-                padLeft(liquid ? row.outcome.densityText : "", kColumn) +
-                padLeft(row.figures.coefficientText, kColumn) +
-                padLeft(row.outcome.massText, kColumn);
+        text += padLeft(row.input.temperature, 10);
+        if (byPressure)
+            text += padLeft(row.figures.coefficientText, kColumn);
+        else
+            text += padLeft(liquid ? row.outcome.densityText : "", kColumn) +
+                    padLeft(row.figures.coefficientText, kColumn);
+        text += padLeft(row.outcome.massText, kColumn);
         if (tare) text += padLeft(row.figures.grossText, kColumn);
         text += "  " + statusCell(row) + "\n";
     }
@@ -121,6 +139,19 @@ int runTable(const TableOptions& options) {
     if (!probe.match && !probe.mixture()) {
         reportError(probe.problem());
         return kExitInputError;
+    }
+    std::optional<std::string_view> pressure;
+    if (options.workingPressure) {
+        const std::string problem =
+            probe.record() == nullptr
+                ? std::string(kMixturePressureProblem)
+                : pressureOptionProblem(*probe.record(), *options.workingPressure,
+                                        "--working-pressure");
+        if (!problem.empty()) {
+            reportError(problem);
+            return kExitInputError;
+        }
+        pressure = *options.workingPressure;
     }
     if (const auto volume = readVolume(options.volume); !volume || !(*volume > 0)) {
         reportError("volume " + quoteArgument(options.volume) +
@@ -151,7 +182,7 @@ int runTable(const TableOptions& options) {
     std::vector<FillingResult> rows;
     rows.reserve(temperatures->size());
     for (const std::string& temperature : *temperatures)
-        rows.push_back(computeFilling({options.gas, temperature, options.volume, tare}));
+        rows.push_back(computeFilling({options.gas, temperature, options.volume, tare, pressure}));
 
     switch (options.format()) {
         case TableFormat::text:
@@ -161,14 +192,14 @@ int runTable(const TableOptions& options) {
             const CsvLayout layout{false, tare.has_value()};
             std::string text = resultCsvHeader(layout);
             for (const FillingResult& row : rows)
-                appendResultCsvRow(text, layout, std::nullopt, row, ruleNote(row));
+                appendResultCsvRow(text, layout, std::nullopt, row, rowNote(row));
             writeStandardOutput(text);
             break;
         }
         case TableFormat::json: {
             std::string text;
             ResultJsonWriter writer(text);
-            for (const FillingResult& row : rows) writer.write(row, std::nullopt, ruleNote(row));
+            for (const FillingResult& row : rows) writer.write(row, std::nullopt, rowNote(row));
             writeStandardOutput(text);
             break;
         }
@@ -189,6 +220,10 @@ Command setupTableCommand(CLI::App& app) {
         ->required()
         ->type_name("L");
     command->add_option("--tare", options->tare, std::string(kTareHelp))->type_name("KG");
+    command
+        ->add_option("--working-pressure", options->workingPressure,
+                     std::string(kWorkingPressureHelp))
+        ->type_name("P");
     command->add_option("--from", options->from, "first temperature, °C (-40)")->type_name("T1");
     command->add_option("--to", options->to, "last temperature, °C (60)")->type_name("T2");
     command->add_option("--step", options->step, "step, °C (5)")->type_name("S");

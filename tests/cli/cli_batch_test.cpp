@@ -65,7 +65,9 @@ TEST(CliBatch, ExitStatusSaysWhetherAnyLineFailed) {
         {"丙烷,60,47\r\n氨,50,40\r\n",       0},
         {"\xEF\xBB\xBFgas,t,v\n丙烷,60,47\n", 0},
         {"丙烷,60,47\n丙烷,60,47,x\n",        1},
-        {"丙烷,60,47,1,备注\n",               0},
+        {"丙烷,60,47,1,,备注\n",              0},
+        {"二氧化碳,60,40,1,15\n",             0},  // the fifth field is the working pressure
+        {"丙烷,60,47,1,备注\n",               1},
         {"丙烷,60,47,,,\n,,,\n",               0},
         {"丙烷,60\n",                         1},
         {"氯,60,40\n氯,-196.4,40\n",          1},  // below chlorine's range

@@ -31,7 +31,7 @@ TEST(CliMixtureP200, StationGasesShowTheirFiguresAndP200Rows) {
                      {R"("status":"supercritical")", R"({"testPressureBar":250.0,"maxRatio":0.76}]},"aboveP200":null)"}},
         {"丙烷 70% + 正丁烷 30%", 0,
                      {"gas               丙烷 70% + 正丁烷 30% (a mixture by mass)", "components        丙烷 (propane): 70.0 % by mass", "                  n-丁烷 (n-butane), from 正丁烷: 30.0 % by mass", "range °C          -138.29 to 96.67", "density g/mL      0.454", "coefficient kg/L  0.436", "filling mass kg   20.51"},
-                     {R"("rangeLow":"-138.29","rangeHigh":"96.67","status":"ok","density":"0.454","mass":"20.51")", R"("components":[{"name":"丙烷","listedName":"丙烷","massFraction":0.7},{"name":"正丁烷","listedName":"n-丁烷","massFraction":0.3}],"criticalTemp":96.67,"gasClass":"liquid")", R"("p200":null,"aboveP200":null)"}},
+                     {R"("rangeLow":"-138.29","rangeHigh":"96.67","status":"ok","density":"0.454","mass":"20.51")", R"("components":[{"name":"丙烷","listedName":"丙烷","massFraction":0.7},{"name":"正丁烷","listedName":"n-丁烷","massFraction":0.3}],"criticalTemp":96.67,"gasClass":"lowPressureLiquefied")", R"("p200":null,"aboveP200":null)"}},
         {"四氟化硫", 0, {"coefficient kg/L  1.245", "transport rule    UN P200 (ADR 2025): 0.91 kg/L at test pressure 30 bar", "filling mass kg   58.52", "warning: the coefficient 1.245 kg/L is 36.8 % above UN P200 (ADR 2025): 0.91 kg/L at test pressure 30 bar"},
                      {R"("p200":{"edition":"ADR 2025","ratios":[{"testPressureBar":30.0,"maxRatio":0.91}]},"aboveP200":true)"}},
     };

@@ -21,10 +21,12 @@ TEST(CliCalc, JsonKeepsTheDisplayTextsAndAddsTheFacts) {
         R"("density":"0.429","mass":"19.35","coefficient":"0.412","gross":"34.55",)"
         R"("input":{"gas":"丙烷","temperature":"60","volume":"47","tare":"15.2"},)"
         R"("matchedGas":"丙烷","matchKind":"listedName","name_en":"propane","cas":"74-98-6",)"
-        R"("criticalTemp":96.67,"gasClass":"liquid",)"
+        R"("criticalTemp":96.67,"gasClass":"lowPressureLiquefied","rule":"lowPressureFormula",)"
+        R"("workingPressure":null,"testPressure":null,"p200Ratio":null,)"
         R"("values":{"temperature":60.0,"volume":47.0,"density":0.429,"mass":19.35,"coefficient":0.412,"tare":15.2,"gross":34.55},)"
         R"("units":{"temperature":"°C","volume":"L","density":"g/mL","mass":"kg",)"
-        R"("coefficient":"kg/L","criticalTemp":"°C","tare":"kg","gross":"kg"},)"
+        R"("coefficient":"kg/L","criticalTemp":"°C","workingPressure":"MPa","testPressure":"MPa",)"
+        R"("p200Ratio":"kg/L","tare":"kg","gross":"kg"},)"
         R"("p200":{"edition":"ADR 2025","ratios":[{"testPressureBar":23.0,"maxRatio":0.43}]},)"
         R"("aboveP200":false})"
         "\n");
@@ -120,7 +122,7 @@ TEST(CliCalc, InputErrorsExitOneAndNameTheInput) {
 TEST(CliCalc, AboveTheCriticalTemperatureNamesTheGasClass) {
     // clang-format off
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
-        {{"calc", "二氧化碳", "60", "40"}, "a high-pressure liquefied gas, filled by the test-pressure rules"},
+        {{"calc", "二氧化碳", "60", "40"}, "a high-pressure liquefied gas (critical temperature 31.04 °C ≤ 65 °C): it is filled by the cylinder's pressure; give --working-pressure"},
         {{"calc", "氮", "20", "40"},       "a permanent gas, filled by pressure"},
     };
     // clang-format on

@@ -52,12 +52,14 @@ TEST(CliTable, RowsAboveTheCriticalTemperatureSayWhy) {
     json.push_back("--json");
 
     const std::vector<std::string> text = lines(cli(arguments).out);
-    ASSERT_EQ(text.size(), 10u);  // with the two P200 lines after the table
-    EXPECT_EQ(text[3].substr(0, 10), "     30.90");
-    EXPECT_EQ(text[6],
+    ASSERT_EQ(text.size(), 11u);  // with the two P200 lines after the table
+    EXPECT_TRUE(text[2].starts_with("note: 二氧化碳 is a high-pressure liquefied gas")) << text[2];
+    EXPECT_EQ(text[4].substr(0, 10), "     30.90");
+    EXPECT_EQ(text[7],
               "     31.05                                                          supercritical: "
-              "no liquid above 31.04 °C, a high-pressure liquefied gas, filled by the "
-              "test-pressure rules (filling ratio), not by this formula");
+              "no liquid above 31.04 °C, a high-pressure liquefied gas (critical temperature "
+              "31.04 °C ≤ 65 °C): it is filled by the cylinder's pressure; give "
+              "--working-pressure (in a batch, a pressure column)");
 
     const std::vector<std::string> csvRows = lines(cli(csv).out);
     ASSERT_EQ(csvRows.size(), 6u);

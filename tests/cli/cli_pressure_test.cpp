@@ -1,0 +1,175 @@
+// gasfill-cli and the pressure rule of the high-pressure liquefied gases:
+// calc, table and batch with a working pressure, the statuses, and what the
+// output says of a gas filled by pressure computed without one.
+#include <gtest/gtest.h>
+
+#include "cli_run.hpp"
+
+namespace {
+
+struct PressureCase {
+    std::string gas, temperature, volume, pressure;
+    std::string ratio, mass;
+};
+
+// The ratio is ρ(t, P + 0.101325 MPa), the mass ratio × V, both cut, never rounded up.
+TEST(CliPressure, CalcGivesThePressureRulesRatioAndMass) {
+    // clang-format off
+    const PressureCase cases[] = {
+        {"二氧化碳", "60", "40", "15",      "0.607", "24.31"},
+        {"二氧化碳", "60", "40", "20",      "0.725", "29.01"},
+        {"二氧化碳", "60", "40", "15MPa",   "0.607", "24.31"},
+        {"二氧化碳", "60", "40", "150bar",  "0.607", "24.31"},
+        {"二氧化碳", "60", "40", "１５",    "0.607", "24.31"},
+        {"氧化亚氮", "60", "40", "15",      "0.653", "26.15"},
+        {"氧化亚氮", "60", "40", "20",      "0.741", "29.64"},
+        {"六氟化硫", "60", "40", "15",      "1.385", "55.40"},
+        {"六氟化硫", "60", "40", "20",      "1.456", "58.27"},
+    };
+    // clang-format on
+    for (const PressureCase& c : cases) {
+        SCOPED_TRACE(c.gas + " " + c.pressure);
+        const ProcessResult text =
+            cli({"calc", c.gas, c.temperature, c.volume, "--working-pressure", c.pressure});
+        EXPECT_EQ(text.exitStatus, 0) << text.err;
+        EXPECT_TRUE(contains(text.out, "ratio kg/L        " + c.ratio + "\n")) << text.out;
+        EXPECT_TRUE(contains(text.out, "filling mass kg   " + c.mass + "\n")) << text.out;
+        const ProcessResult json = cli(
+            {"calc", c.gas, c.temperature, c.volume, "--working-pressure", c.pressure, "--json"});
+        EXPECT_TRUE(contains(
+            json.out, R"("status":"ok","density":")" + c.ratio + R"(","mass":")" + c.mass + "\""))
+            << json.out;
+        EXPECT_TRUE(
+            contains(json.out, R"("gasClass":"highPressureLiquefied","rule":"workingPressure",)"))
+            << json.out;
+    }
+    const ProcessResult r = cli({"calc", "二氧化碳", "60", "40", "--working-pressure", "150bar"});
+    EXPECT_TRUE(contains(
+        r.out,
+        "rule              filled by pressure: at 60 °C the cylinder reaches 15 MPa (working "
+        "pressure)\n"))
+        << r.out;
+    EXPECT_TRUE(contains(
+        cli({"calc", "二氧化碳", "60", "40", "--working-pressure", "150bar", "--json"}).out,
+        R"("workingPressure":15.0,"testPressure":null,"p200Ratio":null,)"));
+}
+
+struct FailingPressure {
+    std::vector<std::string> arguments;
+    std::string status, density, errorMentions;
+};
+
+// A pressure the rule cannot use is never ignored: a status, a message, exit 1.
+TEST(CliPressure, PressuresTheRuleCannotUseExitOne) {
+    // clang-format off
+    const FailingPressure cases[] = {
+        {{"二氧化碳", "60", "40", "--working-pressure", "0"},    "badPressure",          "压力无效",         "working pressure \"0\""},
+        {{"二氧化碳", "60", "40", "--working-pressure=-1"},      "badPressure",          "压力无效",         "working pressure \"-1\""},
+        {{"二氧化碳", "60", "40", "--working-pressure", "abc"},  "badPressure",          "压力无效",         "working pressure \"abc\""},
+        {{"二氧化碳", "60", "40", "--working-pressure", "900"},  "outsideEquationRange", "超出状态方程范围", "outside the range of its equation of state"},
+        {{"丙烷", "60", "47", "--working-pressure", "15"},       "noEquation",           "无状态方程",       "丙烷 is a low-pressure liquefied gas"},
+        {{"乙炔", "10", "40", "--working-pressure", "15"},       "noEquation",           "无状态方程",       "no equation of state"},
+        {{"硫酰氟", "60", "40", "--working-pressure", "15"},     "noEquation",           "无状态方程",       "no equation of state"},
+        {{"丙烷 70% + 正丁烷 30%", "60", "47", "--working-pressure", "15"}, "noEquation", "无状态方程", "a mixture is filled by the low-pressure formula"},
+        {{"二氧化碳", "60", "40", "--working-pressure", "15", "--test-pressure", "x"}, "badPressure", "0.607", "test pressure \"x\""},
+    };
+    // clang-format on
+    for (const FailingPressure& c : cases) {
+        std::vector<std::string> arguments = {"calc"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        SCOPED_TRACE(c.errorMentions);
+        const ProcessResult text = cli(arguments);
+        EXPECT_EQ(text.exitStatus, 1);
+        EXPECT_TRUE(contains(text.err, c.errorMentions)) << text.err;
+        arguments.push_back("--json");
+        const ProcessResult json = cli(arguments);
+        EXPECT_EQ(json.exitStatus, 1);
+        EXPECT_TRUE(
+            contains(json.out, "\"status\":\"" + c.status + "\",\"density\":\"" + c.density + "\""))
+            << json.out;
+    }
+}
+
+// Without a pressure a high-pressure gas keeps the low-pressure result, and
+// every output says how it is filled.
+TEST(CliPressure, WithoutAPressureTheOutputSaysTheGasIsFilledByPressure) {
+    const ProcessResult below = cli({"calc", "二氧化碳", "20", "40"});
+    EXPECT_EQ(below.exitStatus, 0);
+    EXPECT_TRUE(contains(below.out, "density g/mL      0.774\n")) << below.out;
+    EXPECT_TRUE(contains(below.out, "filling mass kg   29.73\n")) << below.out;
+    EXPECT_TRUE(
+        contains(below.out, "it is filled by the cylinder's pressure; give --working-pressure"))
+        << below.out;
+    const ProcessResult above = cli({"calc", "二氧化碳", "40", "40", "--json"});
+    EXPECT_EQ(above.exitStatus, 1);
+    EXPECT_TRUE(contains(above.out, R"("status":"supercritical")")) << above.out;
+    for (const std::string temperature : {"20", "40"}) {
+        const ProcessResult json = cli({"calc", "二氧化碳", temperature, "40", "--json"});
+        EXPECT_TRUE(
+            contains(json.out, R"("gasClass":"highPressureLiquefied","rule":"lowPressureFormula")"))
+            << json.out;
+        EXPECT_TRUE(contains(json.out, R"("note":"二氧化碳 is a high-pressure liquefied gas)"))
+            << json.out;
+    }
+    const ProcessResult sulfuryl = cli({"calc", "硫酰氟", "60", "40", "--json"});
+    EXPECT_EQ(sulfuryl.exitStatus, 0);
+    EXPECT_TRUE(contains(sulfuryl.out,
+                         "no equation of state; the density shown is the "
+                         "low-pressure formula's"))
+        << sulfuryl.out;
+    EXPECT_FALSE(contains(cli({"calc", "丙烷", "60", "47", "--json"}).out, "\"note\""));
+}
+
+TEST(CliPressure, TestPressureAddsTheP200RatioForReference) {
+    const ProcessResult r = cli(
+        {"calc", "二氧化碳", "60", "40", "--working-pressure", "15", "--test-pressure", "22.5"});
+    EXPECT_EQ(r.exitStatus, 0) << r.err;
+    EXPECT_TRUE(contains(r.out,
+                         "P200 ratio kg/L   0.732  (UN P200 (5)(b), the transport rule, "
+                         "for reference"))
+        << r.out;
+    EXPECT_TRUE(contains(r.out, "ratio kg/L        0.607\n")) << r.out;
+    const ProcessResult json = cli({"calc", "二氧化碳", "60", "40", "--working-pressure", "15",
+                                    "--test-pressure", "22.5", "--json"});
+    EXPECT_TRUE(
+        contains(json.out, R"("workingPressure":15.0,"testPressure":22.5,"p200Ratio":0.732,)"))
+        << json.out;
+    EXPECT_EQ(cli({"calc", "二氧化碳", "60", "40", "--test-pressure", "22.5"}).exitStatus, 2);
+}
+
+TEST(CliPressure, TableByTheWorkingPressure) {
+    const ProcessResult r = cli({"table", "二氧化碳", "--volume", "40", "--working-pressure", "15",
+                                 "--from", "50", "--to", "60", "--step", "10", "--csv"});
+    EXPECT_EQ(r.exitStatus, 0) << r.err;
+    const std::vector<std::string> rows = lines(r.out);
+    ASSERT_EQ(rows.size(), 3u) << r.out;
+    EXPECT_EQ(rows[1], "二氧化碳,二氧化碳,50,40,0.702,0.702,28.08,ok,,,");
+    EXPECT_EQ(rows[2],
+              "二氧化碳,二氧化碳,60,40,0.607,0.607,24.31,ok,60 °C: the rule's highest "
+              "service temperature,,");
+    const ProcessResult propane =
+        cli({"table", "丙烷", "--volume", "47", "--working-pressure", "15"});
+    EXPECT_EQ(propane.exitStatus, 1);
+    EXPECT_TRUE(contains(propane.err, "low-pressure liquefied gas")) << propane.err;
+    EXPECT_EQ(cli({"table", "二氧化碳", "--volume", "40", "--working-pressure", "x"}).exitStatus,
+              1);
+}
+
+// The line's pressure, else the default for the gases the rule is for.
+TEST(CliPressure, BatchTakesThePressureColumnAndADefault) {
+    const ProcessResult r =
+        cliReading("气体,温度,体积,公称工作压力\n二氧化碳,60,40,15\n二氧化碳,60,40,\n丙烷,60,47,\n",
+                   {"batch", "--working-pressure", "20"});
+    EXPECT_EQ(r.exitStatus, 0) << r.err;
+    const std::vector<std::string> rows = lines(r.out);
+    ASSERT_EQ(rows.size(), 4u) << r.out;
+    EXPECT_EQ(rows[1], "2,二氧化碳,60,40,,15,二氧化碳,60,40,,0.607,0.607,24.31,,ok,,,");
+    EXPECT_EQ(rows[2], "3,二氧化碳,60,40,,20,二氧化碳,60,40,,0.725,0.725,29.01,,ok,,,");
+    EXPECT_EQ(rows[3], "4,丙烷,60,47,,,丙烷,60,47,,0.429,0.412,19.35,,ok,,no,");
+    const ProcessResult given = cliReading("丙烷,60,47,,2.1\n", {"batch"});
+    EXPECT_EQ(given.exitStatus, 1);
+    EXPECT_TRUE(contains(given.out, ",noEquation,")) << given.out;
+    EXPECT_EQ(cliReading("二氧化碳,60,40\n", {"batch", "--working-pressure", "0"}).exitStatus, 1);
+}
+
+}  // namespace
