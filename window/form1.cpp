@@ -72,15 +72,21 @@ constexpr int kEntryMaxLength = 400;
 
 // An editable box that keeps exactly what is typed: Qt's default completer
 // completes inline (a typed "N" would become "n-丁烷"), and Enter would add
-// the typed text to the list.
-QComboBox* createComboBox(QWidget* form, const QRect& geometry, const QStringList& items) {
+// the typed text to the list. The list and the first item shown are set
+// before the box becomes editable: an editable box shows its first item as
+// text the moment the list is filled, and laying out that Chinese name would
+// look up the fallback fonts for Han script at start, a twelfth of the start's
+// work, for a text the gas box clears at once.
+QComboBox* createComboBox(QWidget* form, const QRect& geometry, const QStringList& items,
+                          int initialIndex) {
     auto* box = new QComboBox(form);
     box->setGeometry(geometry);
     box->setFont(songFont(kEntryPointSize));
+    box->addItems(items);
+    box->setCurrentIndex(initialIndex);
     box->setEditable(true);
     box->setCompleter(nullptr);
     box->setInsertPolicy(QComboBox::NoInsert);
-    box->addItems(items);
     box->setFocusPolicy(Qt::StrongFocus);
     box->installEventFilter(new FocusedWheelOnly(box));
     box->lineEdit()->setCursor(Qt::ArrowCursor);
@@ -183,7 +189,7 @@ void Form1::createHitArea(const HitAreaElement& element) {
 }
 
 void Form1::createEntryBoxes() {
-    Combo1 = createComboBox(this, {8, 152, 113, 20}, gasList());
+    Combo1 = createComboBox(this, {8, 152, 113, 20}, gasList(), -1);
     describe(Combo1, "Combo1", QStringLiteral("气体名称"),
              QStringLiteral("气体名称：从列表中选择，或输入名称的一部分查找"));
     Combo1->setCurrentIndex(-1);
@@ -201,7 +207,7 @@ void Form1::createEntryBoxes() {
     Text1->setMaxLength(kEntryMaxLength);
     Text1->setAttribute(Qt::WA_NoMousePropagation);
 
-    Combo2 = createComboBox(this, {232, 152, 73, 20}, volumeList());
+    Combo2 = createComboBox(this, {232, 152, 73, 20}, volumeList(), 0);
     describe(Combo2, "Combo2", QStringLiteral("水容积"),
              QStringLiteral("水容积（L）：容器的水容积，从列表中选择或直接输入"));
     Combo2->setCurrentIndex(0);
