@@ -18,6 +18,7 @@
 #include "window/link_target.hpp"
 #include "window/platform_window.hpp"
 #include "window/song_font.hpp"
+#include "window/spoken_display.hpp"
 
 namespace gasfill {
 
@@ -139,8 +140,8 @@ void Form1::createPictures() {
 
 void Form1::createDisplays() {
     for (const DisplayElement& element : kDisplays) {
-        auto* display = new QLabel(this);
-        describe(display, element.name, qtText(element.role), QString());
+        auto* display = new SpokenDisplay(qtText(element.role), qtText(element.unit), this);
+        display->setObjectName(qtText(element.name));
         display->setGeometry(element.geometry);
         display->setTextFormat(Qt::PlainText);
         display->setAlignment(Qt::AlignCenter);
