@@ -34,14 +34,16 @@ double seconds(const timeval& time) {
 }
 
 // Xvfb on a display number it picks itself, which it writes to a pipe.
+// -noreset: without it the server resets when its last client leaves, and
+// refuses the next program's connection while it does.
 class PrivateXServer {
   public:
     PrivateXServer() {
         int pipe[2];
         if (::pipe(pipe) != 0) return;
         const std::string fd = std::to_string(pipe[1]);
-        std::vector<std::string> arguments{"Xvfb", "-displayfd",  fd,          "-screen",
-                                           "0",    "1024x768x24", "-nolisten", "tcp"};
+        std::vector<std::string> arguments{"Xvfb",        "-displayfd", fd,    "-screen", "0",
+                                           "1024x768x24", "-nolisten",  "tcp", "-noreset"};
         std::vector<char*> argv;
         for (std::string& a : arguments) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -98,10 +100,12 @@ Start startToMappedWindow(const char* program, const std::string& display,
     const bool spawned = posix_spawn(&pid, program, &actions, nullptr, argv, environ) == 0;
     posix_spawn_file_actions_destroy(&actions);
     if (spawned) {
+        xcb_window_t window = XCB_NONE;
         while (xcb_generic_event_t* event = xcb_wait_for_event(connection)) {
-            const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
+            if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY)
+                window = reinterpret_cast<xcb_map_notify_event_t*>(event)->window;
             std::free(event);
-            if (mapped) break;
+            if (window != XCB_NONE) break;
         }
         std::this_thread::sleep_for(settle);
         ::kill(pid, SIGKILL);
@@ -110,6 +114,15 @@ Start startToMappedWindow(const char* program, const std::string& display,
         ::wait4(pid, &status, 0, &usage);
         start.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
         start.peakMebibytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
+        // gasfill's next start would find this one's window still there and
+        // bring it forward instead of opening its own.
+        while (xcb_generic_event_t* event = xcb_wait_for_event(connection)) {
+            const bool gone =
+                (event->response_type & 0x7f) == XCB_DESTROY_NOTIFY &&
+                reinterpret_cast<xcb_destroy_notify_event_t*>(event)->window == window;
+            std::free(event);
+            if (gone) break;
+        }
     }
     xcb_disconnect(connection);
     return start;

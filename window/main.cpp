@@ -3,11 +3,14 @@
 
 #include "window/application_setup.hpp"
 #include "window/form1.hpp"
+#include "window/running_instance.hpp"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    if (gasfill::bringRunningWindowForward()) return 0;
     gasfill::setUpApplication();
     gasfill::Form1 form;
+    if (!gasfill::claimRunningWindow(form)) return 0;
     form.show();
     // Openbox gives a new window that skips the taskbar no focus by itself;
     // typing goes to the gas box from the start.
