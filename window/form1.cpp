@@ -14,6 +14,7 @@
 #include "window/focused_wheel_only.hpp"
 #include "window/form1_elements.hpp"
 #include "window/gas_completer.hpp"
+#include "window/highlight_picture.hpp"
 #include "window/hit_area.hpp"
 #include "window/link_target.hpp"
 #include "window/platform_window.hpp"
@@ -128,10 +129,9 @@ Form1::Form1(QWidget* parent) : QWidget(parent, borderlessWindowFlags()) {
 
 void Form1::createPictures() {
     for (const PictureElement& element : kPictures) {
-        auto* picture = new QLabel(this);
+        auto* picture = new HighlightPicture(this);
         picture->setObjectName(qtText(element.name));
         picture->setGeometry(element.geometry);
-        picture->setPixmap(loadArtwork(picture->objectName(), devicePixelRatioF()));
         picture->setAttribute(Qt::WA_NoMousePropagation);
         picture->hide();
         pictures_.append(picture);

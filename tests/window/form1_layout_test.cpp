@@ -100,6 +100,10 @@ class Form1LayoutTest : public Form1Fixture {
     // A picture scaled into its box would blur and shift the art.
     void picturesAreDrawnAtNaturalSize() {
         QFETCH(QString, name);
+        // A highlight's artwork is loaded when it is first shown. The pointer
+        // goes back to the background, where the next test expects it.
+        showAllHighlights(*form);
+        movePointer(*form, kBackgroundPoint);
         const auto* picture = element<QLabel>(*form, name);
         QVERIFY(picture != nullptr);
         QVERIFY(!picture->pixmap().isNull());
