@@ -197,12 +197,15 @@ void Form1::createEntryBoxes() {
     Combo1->clearEditText();
     offerMatchingNames(*Combo1);
 
-    Text1 = new QLineEdit(QStringLiteral("-196.4"), this);
+    Text1 = new QLineEdit(this);
     describe(Text1, "Text1", QStringLiteral("最高使用温度"),
              QStringLiteral("最高使用温度（℃）：充装后容器可能达到的最高温度，"
                             "低压液化气体一般取 60 ℃"));
     Text1->setGeometry(136, 152, 73, 20);
+    // The text after the font: a line edit lays its text out at once, and in
+    // the window's default font that is a font lookup the window never uses.
     Text1->setFont(songFont(kEntryPointSize));
+    Text1->setText(QStringLiteral("-196.4"));
     Text1->setFocusPolicy(Qt::StrongFocus);
     Text1->setCursor(Qt::ArrowCursor);
     Text1->setMaxLength(kEntryMaxLength);
