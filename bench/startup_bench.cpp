@@ -134,27 +134,42 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+// The starts of one program, and their medians as counters named after it.
+struct Series {
+    std::string name;
+    std::string program;
+    std::vector<double> cpu;
+    std::vector<double> peak;
+};
+
 void startToWindow(benchmark::State& state, std::chrono::milliseconds settle) {
     const PrivateXServer server;
     if (server.display().empty()) {
         state.SkipWithError("Xvfb did not start");
         return;
     }
-    std::vector<double> gasfillCpu, bareCpu, gasfillPeak, barePeak;
+    // Another build of gasfill, such as the one before a change, started in
+    // turn with the two: GASFILL_BASELINE_WINDOW=path/to/gasfill.
+    std::vector<Series> series{{"gasfill", GASFILL_WINDOW, {}, {}},
+                               {"bare", GASFILL_BARE_WINDOW, {}, {}}};
+    if (const char* baseline = std::getenv("GASFILL_BASELINE_WINDOW"))
+        series.push_back({"baseline", baseline, {}, {}});
     for (auto _ : state) {
-        const Start gasfill = startToMappedWindow(GASFILL_WINDOW, server.display(), settle);
-        const Start bare = startToMappedWindow(GASFILL_BARE_WINDOW, server.display(), settle);
-        gasfillCpu.push_back(gasfill.cpuSeconds);
-        gasfillPeak.push_back(gasfill.peakMebibytes);
-        bareCpu.push_back(bare.cpuSeconds);
-        barePeak.push_back(bare.peakMebibytes);
+        for (Series& each : series) {
+            const Start start = startToMappedWindow(each.program.c_str(), server.display(), settle);
+            each.cpu.push_back(start.cpuSeconds);
+            each.peak.push_back(start.peakMebibytes);
+        }
     }
-    state.counters["gasfill_cpu_ms"] = median(gasfillCpu) * 1e3;
-    state.counters["bare_cpu_ms"] = median(bareCpu) * 1e3;
-    state.counters["cpu_ratio"] = median(gasfillCpu) / median(bareCpu);
-    state.counters["gasfill_peak_MiB"] = median(gasfillPeak);
-    state.counters["bare_peak_MiB"] = median(barePeak);
-    state.counters["peak_ratio"] = median(gasfillPeak) / median(barePeak);
+    const double bareCpu = median(series[1].cpu);
+    const double barePeak = median(series[1].peak);
+    for (const Series& each : series) {
+        state.counters[each.name + "_cpu_ms"] = median(each.cpu) * 1e3;
+        state.counters[each.name + "_peak_MiB"] = median(each.peak);
+        if (each.name == "bare") continue;
+        state.counters[each.name + "_cpu_ratio"] = median(each.cpu) / bareCpu;
+        state.counters[each.name + "_peak_ratio"] = median(each.peak) / barePeak;
+    }
 }
 
 // Up to the map: what a program does before it asks for its window to be
@@ -168,7 +183,7 @@ void toDrawnWindow(benchmark::State& state) {
     startToWindow(state, std::chrono::milliseconds(300));
 }
 
-// 21 starts of each, in turn; the wall time is that of the pair.
+// 21 starts of each, in turn; the wall time is that of one round.
 BENCHMARK(toMappedWindow)->Iterations(21)->Unit(benchmark::kMillisecond);
 BENCHMARK(toDrawnWindow)->Iterations(21)->Unit(benchmark::kMillisecond);
 
