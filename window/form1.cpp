@@ -14,10 +14,12 @@
 #include "window/focused_wheel_only.hpp"
 #include "window/form1_elements.hpp"
 #include "window/gas_completer.hpp"
+#include "window/highlight_picture.hpp"
 #include "window/hit_area.hpp"
 #include "window/link_target.hpp"
 #include "window/platform_window.hpp"
 #include "window/song_font.hpp"
+#include "window/spoken_display.hpp"
 
 namespace gasfill {
 
@@ -72,15 +74,21 @@ constexpr int kEntryMaxLength = 400;
 
 // An editable box that keeps exactly what is typed: Qt's default completer
 // completes inline (a typed "N" would become "n-丁烷"), and Enter would add
-// the typed text to the list.
-QComboBox* createComboBox(QWidget* form, const QRect& geometry, const QStringList& items) {
+// the typed text to the list. The list and the first item shown are set
+// before the box becomes editable: an editable box shows its first item as
+// text the moment the list is filled, and laying out that Chinese name would
+// look up the fallback fonts for Han script at start, a twelfth of the start's
+// work, for a text the gas box clears at once.
+QComboBox* createComboBox(QWidget* form, const QRect& geometry, const QStringList& items,
+                          int initialIndex) {
     auto* box = new QComboBox(form);
     box->setGeometry(geometry);
     box->setFont(songFont(kEntryPointSize));
+    box->addItems(items);
+    box->setCurrentIndex(initialIndex);
     box->setEditable(true);
     box->setCompleter(nullptr);
     box->setInsertPolicy(QComboBox::NoInsert);
-    box->addItems(items);
     box->setFocusPolicy(Qt::StrongFocus);
     box->installEventFilter(new FocusedWheelOnly(box));
     box->lineEdit()->setCursor(Qt::ArrowCursor);
@@ -121,10 +129,9 @@ Form1::Form1(QWidget* parent) : QWidget(parent, borderlessWindowFlags()) {
 
 void Form1::createPictures() {
     for (const PictureElement& element : kPictures) {
-        auto* picture = new QLabel(this);
+        auto* picture = new HighlightPicture(this);
         picture->setObjectName(qtText(element.name));
         picture->setGeometry(element.geometry);
-        picture->setPixmap(loadArtwork(picture->objectName(), devicePixelRatioF()));
         picture->setAttribute(Qt::WA_NoMousePropagation);
         picture->hide();
         pictures_.append(picture);
@@ -133,8 +140,8 @@ void Form1::createPictures() {
 
 void Form1::createDisplays() {
     for (const DisplayElement& element : kDisplays) {
-        auto* display = new QLabel(this);
-        describe(display, element.name, qtText(element.role), QString());
+        auto* display = new SpokenDisplay(qtText(element.role), qtText(element.unit), this);
+        display->setObjectName(qtText(element.name));
         display->setGeometry(element.geometry);
         display->setTextFormat(Qt::PlainText);
         display->setAlignment(Qt::AlignCenter);
@@ -183,25 +190,28 @@ void Form1::createHitArea(const HitAreaElement& element) {
 }
 
 void Form1::createEntryBoxes() {
-    Combo1 = createComboBox(this, {8, 152, 113, 20}, gasList());
+    Combo1 = createComboBox(this, {8, 152, 113, 20}, gasList(), -1);
     describe(Combo1, "Combo1", QStringLiteral("气体名称"),
              QStringLiteral("气体名称：从列表中选择，或输入名称的一部分查找"));
     Combo1->setCurrentIndex(-1);
     Combo1->clearEditText();
     offerMatchingNames(*Combo1);
 
-    Text1 = new QLineEdit(QStringLiteral("60"), this);
+    Text1 = new QLineEdit(this);
     describe(Text1, "Text1", QStringLiteral("最高使用温度"),
              QStringLiteral("最高使用温度（℃）：充装后容器可能达到的最高温度，"
                             "低压液化气体一般取 60 ℃"));
     Text1->setGeometry(136, 152, 73, 20);
+    // The text after the font: a line edit lays its text out at once, and in
+    // the window's default font that is a font lookup the window never uses.
     Text1->setFont(songFont(kEntryPointSize));
+    Text1->setText(QStringLiteral("60"));
     Text1->setFocusPolicy(Qt::StrongFocus);
     Text1->setCursor(Qt::ArrowCursor);
     Text1->setMaxLength(kEntryMaxLength);
     Text1->setAttribute(Qt::WA_NoMousePropagation);
 
-    Combo2 = createComboBox(this, {232, 152, 73, 20}, volumeList());
+    Combo2 = createComboBox(this, {232, 152, 73, 20}, volumeList(), 0);
     describe(Combo2, "Combo2", QStringLiteral("水容积"),
              QStringLiteral("水容积（L）：容器的水容积，从列表中选择或直接输入"));
     Combo2->setCurrentIndex(0);

@@ -46,15 +46,16 @@ struct DisplayElement {
     QRect geometry;
     int pointSize;
     QColor colour;
-    bool copyable;  // the text can be selected and copied
+    bool copyable;          // the text can be selected and copied
+    std::string_view unit;  // what a screen reader says after a number shown
 };
 
 // clang-format off
 inline constexpr std::array kDisplays{
-    DisplayElement{"Label1",  "温度范围下限", {56, 243, 83, 25},   12, QColor(0, 0, 192), false},  // lower end of the range, °C
-    DisplayElement{"Label2",  "临界温度",     {184, 240, 81, 25},  12, QColor(0, 0, 255), false},  // upper end of the range, °C
-    DisplayElement{"Label3",  "密度",         {32, 336, 121, 25},  15, QColor(0, 0, 192), true},   // liquid density, g/mL
-    DisplayElement{"Label27", "允许充装量",   {176, 336, 121, 25}, 15, QColor(0, 0, 192), true},   // permitted filling mass, kg
+    DisplayElement{"Label1",  "温度范围下限", {56, 243, 83, 25},   12, QColor(0, 0, 192), false, "℃"},     // lower end of the range
+    DisplayElement{"Label2",  "临界温度",     {184, 240, 81, 25},  12, QColor(0, 0, 255), false, "℃"},     // upper end of the range
+    DisplayElement{"Label3",  "密度",         {32, 336, 121, 25},  15, QColor(0, 0, 192), true,  "g/mL"},  // liquid density
+    DisplayElement{"Label27", "允许充装量",   {176, 336, 121, 25}, 15, QColor(0, 0, 192), true,  "kg"},    // permitted filling mass
 };
 // clang-format on
 

@@ -29,9 +29,10 @@ void Form1::clearHighlights() {
     for (QLabel* picture : pictures_) picture->hide();
 }
 
+// setText rather than clear(): only setText tells assistive technology.
 void Form1::clearResults() {
-    Label3->clear();
-    Label27->clear();
+    Label3->setText(QString());
+    Label27->setText(QString());
 }
 
 void Form1::showRange() {

@@ -115,7 +115,9 @@ class Form1HelpTest : public Form1Fixture {
         QWidget* widget = element(*form, name);
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
         QVERIFY(accessible != nullptr);
-        QCOMPARE(widget->accessibleName(), spoken);
+        // A display with a name of its own would not announce its new values.
+        const bool display = qobject_cast<QLabel*>(widget) != nullptr;
+        QCOMPARE(widget->accessibleName(), display ? QString() : spoken);
         // Qt on Linux answers an entry box's name with its text, and screen
         // readers take the name from the label that points at the box.
         const auto labels = accessible->relations(QAccessible::Label);
@@ -126,6 +128,46 @@ class Form1HelpTest : public Form1Fixture {
         } else {
             QCOMPARE(accessible->text(QAccessible::Name), spoken);
         }
+    }
+
+    void displayIsSpokenWithItsValue_data() {
+        QTest::addColumn<QString>("gas");
+        QTest::addColumn<QString>("temperature");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("spoken");
+        QTest::addColumn<QString>("text");
+        // clang-format off
+        QTest::newRow("density")           << "丙烷"  << "60"  << "Label3"  << "密度 0.429 g/mL"    << "0.429";
+        QTest::newRow("mass")              << "丙烷"  << "60"  << "Label27" << "允许充装量 19.35 kg" << "19.35";
+        QTest::newRow("range, lower end")  << "丙烷"  << "60"  << "Label1"  << "温度范围下限 -187.69 ℃" << "-187.69";
+        QTest::newRow("range, upper end")  << "丙烷"  << "60"  << "Label2"  << "临界温度 96.67 ℃"   << "96.67";
+        QTest::newRow("a word, no unit")   << "氖气体" << "60" << "Label3"  << "密度 未知气体"       << "未知气体";
+        // clang-format on
+    }
+    // A screen reader once heard only "密度", never the value.
+    void displayIsSpokenWithItsValue() {
+        QFETCH(QString, gas);
+        QFETCH(QString, temperature);
+        QFETCH(QString, display);
+        QFETCH(QString, spoken);
+        QFETCH(QString, text);
+        calculate(*form, gas, temperature, "47");
+        QAccessibleInterface* accessible =
+            QAccessible::queryAccessibleInterface(element(*form, display));
+        QCOMPARE(accessible->text(QAccessible::Name), spoken);
+        QAccessibleTextInterface* value = accessible->textInterface();
+        QVERIFY(value != nullptr);
+        QCOMPARE(value->text(0, value->characterCount()), text);
+    }
+
+    void clearedResultIsSpokenAsItsCaption() {
+        calculate(*form, "丙烷", "60", "47");
+        commitText(element(*form, "Text1"), "5");
+        for (const auto& [display, caption] :
+             {std::pair{"Label3", "密度"}, {"Label27", "允许充装量"}})
+            QCOMPARE(QAccessible::queryAccessibleInterface(element(*form, display))
+                         ->text(QAccessible::Name),
+                     QString::fromUtf8(caption));
     }
 
     void resultIsCopied_data() {

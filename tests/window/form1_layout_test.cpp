@@ -55,10 +55,10 @@ class Form1LayoutTest : public Form1Fixture {
         row("Combo1", "QComboBox", {8, 152, 113, 20});
         row("Text1", "QLineEdit", {136, 152, 73, 20});
         row("Combo2", "QComboBox", {232, 152, 73, 20});
-        row("Label1", "QLabel", {56, 243, 83, 25});
-        row("Label2", "QLabel", {184, 240, 81, 25});
-        row("Label3", "QLabel", {32, 336, 121, 25});
-        row("Label27", "QLabel", {176, 336, 121, 25});
+        row("Label1", "gasfill::SpokenDisplay", {56, 243, 83, 25});
+        row("Label2", "gasfill::SpokenDisplay", {184, 240, 81, 25});
+        row("Label3", "gasfill::SpokenDisplay", {32, 336, 121, 25});
+        row("Label27", "gasfill::SpokenDisplay", {176, 336, 121, 25});
         row("Label13", "gasfill::HitArea", {0, 0, 257, 33});
         row("Label10", "gasfill::HitArea", {288, 8, 17, 17});
         row("Label4", "gasfill::HitArea", {136, 56, 25, 25});
@@ -98,6 +98,10 @@ class Form1LayoutTest : public Form1Fixture {
     // A picture scaled into its box would blur and shift the art.
     void picturesAreDrawnAtNaturalSize() {
         QFETCH(QString, name);
+        // A highlight's artwork is loaded when it is first shown. The pointer
+        // goes back to the background, where the next test expects it.
+        showAllHighlights(*form);
+        movePointer(*form, kBackgroundPoint);
         const auto* picture = element<QLabel>(*form, name);
         QVERIFY(picture != nullptr);
         QVERIFY(!picture->pixmap().isNull());

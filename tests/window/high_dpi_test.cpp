@@ -30,6 +30,10 @@ class HighDpiTest : public Form1Fixture {
     // A 1x picture scaled up by the screen looks blurred.
     void picturesCarryRatioTwo() {
         QFETCH(QString, name);
+        // A highlight's artwork is loaded when it is first shown. The pointer
+        // goes back to the background, where the next test expects it.
+        showAllHighlights(*form);
+        movePointer(*form, kBackgroundPoint);
         const auto* picture = element<QLabel>(*form, name);
         QCOMPARE(picture->pixmap().devicePixelRatio(), 2.0);
         QCOMPARE(picture->pixmap().size(), picture->size() * 2);

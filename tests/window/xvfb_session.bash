@@ -99,6 +99,10 @@ stop_program() {
     kill "$program_pid" 2>/dev/null || true
     wait "$program_pid" 2>/dev/null || true
     program_pid=
+    # Until the server has freed the window, a new start would find it
+    # running and bring it forward instead of opening its own.
+    gone() { ! xwininfo -id "$window" >/dev/null 2>&1; }
+    [[ -z $window ]] || await_or_fail "the window to go" gone
 }
 
 # await_focus WINDOW: prints the window that has the focus once it is WINDOW,
