@@ -1,6 +1,5 @@
 // The window commands: the five link buttons, and dragging by the title band.
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -9,19 +8,14 @@
 #include "form1_driver.hpp"
 #include "window/application_setup.hpp"
 #include "window/link_addresses.hpp"
+#include "window/link_target.hpp"
 
 using namespace gasfill;
 using namespace gasfill::test;
 
-// Stands in for the browser: records the pages Qt was asked to open.
-class PageRecorder : public QObject {
-    Q_OBJECT
-
-  public:
+// Stands in for the browser: records the pages the window asked to open.
+struct PageRecorder {
     QList<QUrl> opened;
-
-  public slots:
-    void openPage(const QUrl& url) { opened.append(url); }
 };
 
 // What the user sees: highlights, texts and the window's place.
@@ -62,13 +56,9 @@ class Form1CommandsTest : public Form1Fixture {
   private slots:
     void initTestCase() {
         Form1Fixture::initTestCase();
-        QDesktopServices::setUrlHandler("http", &browser, "openPage");
-        QDesktopServices::setUrlHandler("https", &browser, "openPage");
+        setPageOpener([this](const QUrl& page, const auto&) { browser.opened.append(page); });
     }
-    void cleanupTestCase() {
-        QDesktopServices::unsetUrlHandler("http");
-        QDesktopServices::unsetUrlHandler("https");
-    }
+    void cleanupTestCase() { setPageOpener({}); }
     void init() {
         browser.opened.clear();
         Form1Fixture::init();
