@@ -8,6 +8,7 @@
 #include "catalogue/blank_trim.hpp"
 #include "catalogue/gas_aliases.hpp"
 #include "catalogue/name_folding.hpp"
+#include "catalogue/utf8_decode.hpp"
 
 namespace gasfill {
 namespace {
@@ -34,25 +35,14 @@ std::u32string foldedCodePoints(std::string_view text) {
     const std::string folded = foldedText(text);
     std::u32string points;
     for (std::size_t at = 0; at < folded.size();) {
-        const auto lead = static_cast<unsigned char>(folded[at]);
-        const std::size_t length = lead < 0x80    ? 1
-                                   : lead >= 0xF0 ? 4
-                                   : lead >= 0xE0 ? 3
-                                   : lead >= 0xC0 ? 2
-                                                  : 0;
-        bool wellFormed = length != 0 && at + length <= folded.size();
-        for (std::size_t k = 1; wellFormed && k < length; ++k)
-            wellFormed = (static_cast<unsigned char>(folded[at + k]) & 0xC0) == 0x80;
-        if (!wellFormed) {
-            points += static_cast<char32_t>(0xDC00 | lead);
+        if (const auto point = decodeUtf8At(folded, at)) {
+            points += point->value;
+            at += point->length;
+        } else {
+            // A lone low surrogate, which no decoded code point can equal.
+            points += static_cast<char32_t>(0xDC00 | static_cast<unsigned char>(folded[at]));
             ++at;
-            continue;
         }
-        char32_t point = length == 1 ? lead : lead & (0xFF >> (length + 1));
-        for (std::size_t k = 1; k < length; ++k)
-            point = (point << 6) | (static_cast<unsigned char>(folded[at + k]) & 0x3F);
-        points += point;
-        at += length;
     }
     return points;
 }

@@ -1,43 +1,11 @@
 #include "cli/terminal_text.hpp"
 
 #include <cstdint>
-#include <optional>
+
+#include "catalogue/utf8_decode.hpp"
 
 namespace gasfill::cli {
 namespace {
-
-struct CodePoint {
-    char32_t value = 0;
-    std::size_t length = 1;
-};
-
-// The code point that starts at `text[at]`, or nullopt for a byte that does
-// not begin a well-formed UTF-8 sequence (overlong forms and surrogates included).
-std::optional<CodePoint> decodeAt(std::string_view text, std::size_t at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    if (lead < 0x80) return CodePoint{lead, 1};
-    std::size_t length = 0;
-    char32_t value = 0;
-    char32_t minimum = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2, value = lead & 0x1F, minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, value = lead & 0x0F, minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, value = lead & 0x07, minimum = 0x10000;
-    } else {
-        return std::nullopt;
-    }
-    if (at + length > text.size()) return std::nullopt;
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[at + i]);
-        if ((next & 0xC0) != 0x80) return std::nullopt;
-        value = (value << 6) | (next & 0x3F);
-    }
-    if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
-        return std::nullopt;
-    return CodePoint{value, length};
-}
 
 bool mustEscape(char32_t c) {
     return c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F) || (c >= 0x202A && c <= 0x202E) ||
@@ -61,7 +29,7 @@ std::string escapeUpTo(std::string_view text, std::size_t maxCharacters, bool& c
             break;
         }
         ++characters;
-        const auto point = decodeAt(text, at);
+        const auto point = decodeUtf8At(text, at);
         if (!point) {
             out += "\\x";
             appendHex(out, static_cast<unsigned char>(text[at]), 2);
@@ -105,7 +73,7 @@ std::string quoteArgument(std::string_view text) {
 std::size_t displayWidth(std::string_view text) {
     std::size_t width = 0;
     for (std::size_t at = 0; at < text.size();) {
-        const auto point = decodeAt(text, at);
+        const auto point = decodeUtf8At(text, at);
         if (!point) {
             ++width, ++at;
             continue;
