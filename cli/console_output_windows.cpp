@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cli/console_output.hpp"
+#include "cli/wide_text_windows.hpp"
 
 namespace gasfill {
 namespace {
@@ -17,10 +18,7 @@ bool isConsole(HANDLE handle) {
 }
 
 bool writeToConsole(HANDLE handle, std::string_view utf8Text) {
-    const int length = static_cast<int>(utf8Text.size());
-    const int wideLength = MultiByteToWideChar(CP_UTF8, 0, utf8Text.data(), length, nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(wideLength), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8Text.data(), length, wide.data(), wideLength);
+    const std::wstring wide = wideFromUtf8(utf8Text);
     const wchar_t* next = wide.data();
     DWORD left = static_cast<DWORD>(wide.size());
     while (left > 0) {

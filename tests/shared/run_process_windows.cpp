@@ -5,18 +5,12 @@
 #include <cwctype>
 #include <string>
 
+#include "cli/wide_text_windows.hpp"
 #include "run_process.hpp"
 
 namespace {
 
-std::wstring wideFromUtf8(const std::string& text) {
-    if (text.empty()) return {};
-    const int length = static_cast<int>(text.size());
-    const int wideLength = MultiByteToWideChar(CP_UTF8, 0, text.data(), length, nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(wideLength), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), length, wide.data(), wideLength);
-    return wide;
-}
+using gasfill::wideFromUtf8;
 
 // Quotes one argument so that the child's argv holds it unchanged: backslashes count only before a
 // quote, where each must be doubled.
