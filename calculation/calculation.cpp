@@ -85,8 +85,9 @@ CalculationOutcome describeFilling(const FillingValues& values) noexcept {
             return {badVolume, formatDensity(*values.density), std::string(kBadVolumeText)};
         case ok:
             return {ok, formatDensity(*values.density), formatMass(*values.mass)};
-        case clear:
         case unknownGas:
+            return {unknownGas, std::string(kUnknownGasText), {}};
+        case clear:
         case needsComposition:
         case badComposition:
         case compositionNot100:

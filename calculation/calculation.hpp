@@ -82,7 +82,8 @@ struct FillingValues {
 FillingValues fillingValues(const GasRecord& record, std::string_view temperatureText,
                             std::string_view volumeText) noexcept;
 
-// The displays' texts for those numbers.
+// The displays' texts for those numbers, and for the status unknownGas
+// ("未知气体", no mass) whose values hold no numbers.
 CalculationOutcome describeFilling(const FillingValues& values) noexcept;
 
 // The calculate command as it runs right after a range refresh for `gasText`.

@@ -200,7 +200,7 @@ CalculationOutcome describeMixtureFault(const MixtureParse& parse) {
         case MixtureFault::none:
             break;
         case MixtureFault::notComposition:
-            return {unknownGas, std::string(kUnknownGasText), {}};
+            return describeFilling({unknownGas, {}, {}});
         case MixtureFault::malformed:
             return {badComposition, std::string(kBadCompositionText), {}};
         case MixtureFault::sumNot100:

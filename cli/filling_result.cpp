@@ -97,7 +97,7 @@ FillingResult computeFilling(const FillingInput& input, const GasFinding& gas) {
         MixtureParse parse = parseMixture(input.gas);
         if (parse.fault == MixtureFault::notComposition) {
             // Also for the empty text, which the window's command takes as "clear".
-            result.outcome = {CalculationStatus::unknownGas, std::string(kUnknownGasText), {}};
+            result.outcome = describeFilling({CalculationStatus::unknownGas, {}, {}});
             return result;
         }
         if (parse.fault == MixtureFault::unknownComponent)
