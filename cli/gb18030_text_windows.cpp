@@ -1,4 +1,5 @@
-// Through Windows' code page 54936, which is GB18030.
+// Through Windows' code page 54936, which is GB18030. Where that code page is
+// missing (Wine has none), code page 936, GBK: the subset a Chinese Excel writes.
 #include <windows.h>
 
 #include "cli/gb18030_text.hpp"
@@ -7,7 +8,7 @@ namespace gasfill::cli {
 
 std::optional<std::string> gb18030ToUtf8(std::string_view bytes) {
     if (bytes.empty()) return std::string();
-    constexpr UINT kGb18030 = 54936;
+    static const UINT kGb18030 = IsValidCodePage(54936) ? 54936 : 936;
     const int length = static_cast<int>(bytes.size());
     const int wideLength =
         MultiByteToWideChar(kGb18030, MB_ERR_INVALID_CHARS, bytes.data(), length, nullptr, 0);
