@@ -18,6 +18,7 @@
 #include "window/hit_area.hpp"
 #include "window/link_target.hpp"
 #include "window/platform_window.hpp"
+#include "window/pressure_box.hpp"
 #include "window/song_font.hpp"
 #include "window/spoken_display.hpp"
 
@@ -152,7 +153,7 @@ void Form1::createDisplays() {
         display->setAttribute(Qt::WA_NoMousePropagation);
         if (element.copyable) {
             makeCopyable(*display);
-            display->setToolTip(QStringLiteral("可选中复制，或右键点击“复制”"));
+            display->setToolTip(qtText(kCopyHint));
         }
     }
     Label1 = findChild<QLabel*>(QStringLiteral("Label1"));
@@ -221,7 +222,22 @@ void Form1::createEntryBoxes() {
         labelForScreenReaders(box);
     setTabOrder(Combo1, Text1);
     setTabOrder(Text1, Combo2);
+    createPressureBox();
     Combo1->setFocus();
+}
+
+// Empty at start and never filled in: a pressure the user did not give
+// would be a limit nobody checked.
+void Form1::createPressureBox() {
+    Combo3 = createComboBox(this, pressure_elements::kBox, workingPressureList(), -1);
+    describe(Combo3, "Combo3", QStringLiteral("公称工作压力"),
+             QStringLiteral("公称工作压力（MPa，表压）：气瓶上标注的公称工作压力，"
+                            "最高使用温度时瓶内压力不超过它；也可输入 bar"));
+    Combo3->clearEditText();
+    Label28 = createPressureCaption(*this, *Combo3);
+    showPressureBox(*Combo3, *Label28, false);
+    setTabOrder(Combo2, Combo3);
+    filledByPressure_ = createFilledByPressureMark(*this);
 }
 
 // A result beside inputs it was not computed for would be a wrong result, so
@@ -230,7 +246,8 @@ void Form1::connectEntryBoxes() {
     connect(Combo1, &QComboBox::editTextChanged, this, &Form1::combo1Change);
     connect(Text1, &QLineEdit::textChanged, this, &Form1::clearResults);
     connect(Combo2, &QComboBox::editTextChanged, this, &Form1::clearResults);
-    for (QLineEdit* line : {Combo1->lineEdit(), Text1, Combo2->lineEdit()})
+    connect(Combo3, &QComboBox::editTextChanged, this, &Form1::clearResults);
+    for (QLineEdit* line : {Combo1->lineEdit(), Text1, Combo2->lineEdit(), Combo3->lineEdit()})
         connect(line, &QLineEdit::returnPressed, this, &Form1::label12Click);
 }
 

@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <string_view>
 
+#include "window/pressure_box.hpp"
+
 class QCloseEvent;
 class QComboBox;
 class QLabel;
@@ -34,6 +36,7 @@ class Form1 final : public QWidget {
     void createDisplays();
     void createHitArea(const HitAreaElement& element);
     void createEntryBoxes();
+    void createPressureBox();
     void connectEntryBoxes();
 
     QLabel* picture(std::string_view name) const;
@@ -55,6 +58,9 @@ class Form1 final : public QWidget {
     QComboBox* Combo1 = nullptr;
     QLineEdit* Text1 = nullptr;
     QComboBox* Combo2 = nullptr;
+    QComboBox* Combo3 = nullptr;  // working pressure, for the gases filled by it
+    QLabel* Label28 = nullptr;    // its caption
+    FilledByPressureMark filledByPressure_;
 };
 
 }  // namespace gasfill

@@ -50,6 +50,9 @@ struct DisplayElement {
     std::string_view unit;  // what a screen reader says after a number shown
 };
 
+// The result displays' tooltip, after any note on the result.
+inline constexpr std::string_view kCopyHint = "可选中复制，或右键点击“复制”";
+
 // clang-format off
 inline constexpr std::array kDisplays{
     DisplayElement{"Label1",  "温度范围下限", {56, 243, 83, 25},   12, QColor(0, 0, 192), false, "℃"},     // lower end of the range
@@ -98,5 +101,20 @@ inline constexpr std::array kHitAreas{
     HitAreaElement{"Label12", "计算",               {128, 384, 49, 49},  {"Image15"},          Command::calculate,  "计算密度和允许充装量（回车键同样计算）"},  // calculate glyph
 };
 // clang-format on
+
+// The working-pressure box of the gases filled by their cylinder's pressure,
+// in the free band between the entry boxes' panel and the range panel, under
+// the volume box; its caption to its left. Shown only for those gases.
+namespace pressure_elements {
+inline constexpr QRect kBox{232, 186, 73, 20};       // Combo3, MPa
+inline constexpr QRect kCaption{104, 186, 122, 20};  // Label28, right-aligned
+// The mark in the mass display's box, right of the centred mass, and its
+// legend in the free band above the result panel; shown with a low-pressure
+// result of a high-pressure liquefied gas.
+inline constexpr QRect kMark{282, 338, 13, 13};       // Label29
+inline constexpr QRect kLegend{8, 286, 300, 16};      // Label30
+inline constexpr QColor kCaptionColour(31, 78, 134);  // the artwork's captions
+inline constexpr QColor kMarkColour(160, 64, 0);
+}  // namespace pressure_elements
 
 }  // namespace gasfill

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "calculation/calculation.hpp"
+#include "calculation/pressure_calculation.hpp"
 #include "window/form1.hpp"
 #include "window/form1_elements.hpp"
 
@@ -33,12 +34,15 @@ void Form1::clearHighlights() {
 void Form1::clearResults() {
     Label3->setText(QString());
     Label27->setText(QString());
+    showFilledByPressureMark(filledByPressure_, *Label27, false);
 }
 
 void Form1::showRange() {
-    const RangeTexts range = refreshRange(coreText(Combo1->currentText()));
+    const std::string gas = coreText(Combo1->currentText());
+    const RangeTexts range = refreshRange(gas);
     Label1->setText(shownText(range.low));
     Label2->setText(shownText(range.high));
+    showPressureBox(*Combo3, *Label28, asksWorkingPressure(gas));
 }
 
 void Form1::form1MouseMove() {
@@ -54,11 +58,12 @@ void Form1::combo1Change() {
 
 void Form1::label12Click() {
     picture(kPressedLook)->show();
-    const CalculationOutcome outcome =
-        runCalculation(coreText(Combo1->currentText()), coreText(Label1->text()),
-                       coreText(Text1->text()), coreText(Combo2->currentText()));
+    const PressureCalculationOutcome outcome = runCalculationWithPressure(
+        coreText(Combo1->currentText()), coreText(Label1->text()), coreText(Text1->text()),
+        coreText(Combo2->currentText()), coreText(Combo3->currentText()));
     Label3->setText(shownText(outcome.densityText));
     Label27->setText(shownText(outcome.massText));
+    showFilledByPressureMark(filledByPressure_, *Label27, outcome.filledByPressureMark);
 }
 
 // Ends the event loop, and with it the program, with status 0.

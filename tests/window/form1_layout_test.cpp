@@ -79,6 +79,11 @@ class Form1LayoutTest : public Form1Fixture {
         row("Image15", "QLabel", {120, 377, 77, 62});
         row("Image16", "QLabel", {120, 377, 67, 62});
         row("background", "QLabel", {0, 0, 316, 444});
+        // Shown only for the gases filled by their cylinder's pressure.
+        row("Combo3", "QComboBox", {232, 186, 73, 20});
+        row("Label28", "QLabel", {104, 186, 122, 20});
+        row("Label29", "QLabel", {282, 338, 13, 13});
+        row("Label30", "QLabel", {8, 286, 300, 16});
     }
     // An element off by a pixel no longer lies on its artwork.
     void elementGeometryAndKind() {
@@ -267,8 +272,11 @@ class Form1LayoutTest : public Form1Fixture {
         for (QWidget* child : form->findChildren<QWidget*>()) {
             // The lists that drop down are windows of their own.
             if (child->window() != form.get()) continue;
+            // The working-pressure box, hidden here, comes after the volume box.
+            QWidget* combo3 = element(*form, "Combo3");
             const bool inABox = child == combo1 || child == text1 || child == combo2 ||
-                                combo1->isAncestorOf(child) || combo2->isAncestorOf(child);
+                                child == combo3 || combo1->isAncestorOf(child) ||
+                                combo2->isAncestorOf(child) || combo3->isAncestorOf(child);
             // A click gives a result display the focus, for copying.
             const bool copyable =
                 child->objectName() == "Label3" || child->objectName() == "Label27";
@@ -293,6 +301,34 @@ class Form1LayoutTest : public Form1Fixture {
                                          .arg(under->objectName())));
             }
         }
+    }
+
+    void lowPressureGasLooksAsWithoutThePressureBox_data() {
+        QTest::addColumn<QString>("gas");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("丙烷") << "丙烷" << true;
+        QTest::newRow("氮, permanent") << "氮" << true;
+        QTest::newRow("empty gas box") << "" << true;
+        // The comparison can tell: a gas filled by pressure shows the box.
+        QTest::newRow("二氧化碳") << "二氧化碳" << false;
+        QTest::newRow("乙炔, marked") << "乙炔" << false;
+    }
+    // For every gas not filled by its cylinder's pressure the window is, pixel
+    // for pixel, the window without the pressure box, its caption and the
+    // mark: hidden, not merely empty. A pressure left in the box changes nothing.
+    void lowPressureGasLooksAsWithoutThePressureBox() {
+        QFETCH(QString, gas);
+        QFETCH(bool, same);
+        element<QComboBox>(*form, "Combo3")->setEditText("15");
+        calculate(*form, gas, "60", "47");
+        movePointer(*form, kBackgroundPoint);
+        form->repaint();
+        const QImage withBox = form->grab().toImage();
+        for (const char* name : {"Combo3", "Label28", "Label29", "Label30"})
+            delete element(*form, name);
+        form->repaint();
+        const QImage withoutBox = form->grab().toImage();
+        QCOMPARE(withBox == withoutBox, same);
     }
 
     void gasBoxKeepsTypedText_data() {

@@ -1,0 +1,225 @@
+// The working-pressure box of the gases filled by their cylinder's pressure,
+// driven through the real window: it appears for those gases only, its
+// pressure gives the rule's density and mass, and a high-pressure gas without
+// it carries the filled-by-pressure note on its mass. Guards against a result
+// by the low-pressure formula for such a gas shown as if it were the filling
+// limit, and against a stale pressure or a stale result after a change.
+#include <QtTest/qtestspontaneevent.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "form1_driver.hpp"
+
+using namespace gasfill;
+using namespace gasfill::test;
+
+namespace {
+
+const QString kNote = QStringLiteral("高压液化气体：按气瓶公称工作压力充装");
+
+}  // namespace
+
+class Form1PressureTest : public Form1Fixture {
+    Q_OBJECT
+
+    QComboBox* pressureBox() const { return element<QComboBox>(*form, "Combo3"); }
+
+    bool pressureBoxShown() const {
+        return pressureBox()->isVisible() && element(*form, "Label28")->isVisible();
+    }
+
+    bool markShown() const {
+        return element(*form, "Label29")->isVisible() && element(*form, "Label30")->isVisible();
+    }
+
+    // Puts `gas` into the gas box as a pick from its list does.
+    void chooseGas(const QString& gas) {
+        movePointer(*form, centreOf(*form, "Combo1"));
+        element<QComboBox>(*form, "Combo1")->setEditText(gas);
+        movePointer(*form, kBackgroundPoint);
+    }
+
+    // Clicks into the pressure box, replaces its text as an input method
+    // commits it, and presses Enter.
+    void enterPressure(const QString& pressure) {
+        movePointer(*form, kBackgroundPoint);
+        movePointer(*form, centreOf(*form, "Combo3"));
+        click(*form, centreOf(*form, "Combo3"));
+        QLineEdit* line = pressureBox()->lineEdit();
+        QTRY_VERIFY(line->hasFocus());
+        QTest::keySequence(line, QKeySequence::SelectAll);
+        commitText(line, pressure);
+        QCOMPARE(pressureBox()->currentText(), pressure);
+        QTest::keyClick(form->windowHandle(), Qt::Key_Return);
+    }
+
+  private slots:
+    void pressureGivesTheRulesDensityAndMass_data() {
+        QTest::addColumn<QString>("pressure");
+        QTest::addColumn<QString>("density");
+        QTest::addColumn<QString>("mass");
+        // clang-format off
+        QTest::newRow("15 MPa")               << "15"         << "0.607"    << "24.31";  // 0.60784 kg/L cut
+        QTest::newRow("20 MPa")               << "20"         << "0.725"    << "29.01";
+        QTest::newRow("12.5 MPa")             << "12.5"       << "0.478"    << "19.14";
+        QTest::newRow("full-width with unit") << "１５ＭＰａ" << "0.607"    << "24.31";
+        QTest::newRow("in bar")               << "150 bar"    << "0.607"    << "24.31";
+        QTest::newRow("not a number")         << "abc"        << "压力无效" << "";
+        QTest::newRow("zero")                 << "0"          << "压力无效" << "";
+        QTest::newRow("negative")             << "-15"        << "压力无效" << "";
+        QTest::newRow("beyond the equation")  << "800"        << "超出状态方程范围" << "";
+        // clang-format on
+    }
+    // 二氧化碳 at 60 °C in a 40 L cylinder; Enter in the pressure box calculates.
+    void pressureGivesTheRulesDensityAndMass() {
+        QFETCH(QString, pressure);
+        QFETCH(QString, density);
+        QFETCH(QString, mass);
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(!pressureBoxShown());
+        calculate(*form, "二氧化碳", "60", "40");
+        QVERIFY(pressureBoxShown());
+        enterPressure(pressure);
+        QCOMPARE(text("Label3"), density);
+        QCOMPARE(text("Label27"), mass);
+        QCOMPARE(shownHighlights(*form), QStringList{"Image16"});
+        QVERIFY(!markShown());
+        QCOMPARE(element(*form, "Label27")->accessibleDescription(), QString());
+    }
+
+    // Without a pressure a high-pressure gas keeps its result, marked.
+    void withoutAPressureTheResultIsMarked_data() {
+        QTest::addColumn<QString>("gas");
+        QTest::addColumn<QString>("temperature");
+        QTest::addColumn<bool>("box");
+        QTest::addColumn<QString>("density");
+        QTest::addColumn<QString>("mass");
+        // clang-format off
+        QTest::newRow("二氧化碳 above Tc") << "二氧化碳" << "60" << true  << "超临界" << "";
+        QTest::newRow("二氧化碳 below Tc") << "二氧化碳" << "20" << true  << "0.774"  << "29.73";
+        QTest::newRow("乙炔, no equation") << "乙炔"     << "60" << false << "超临界" << "";
+        QTest::newRow("硫酰氟, a density") << "硫酰氟"   << "60" << false << "0.990"  << "38.04";
+        QTest::newRow("氟乙烯")            << "氟乙烯"   << "60" << false << "超临界" << "";
+        // clang-format on
+    }
+    void withoutAPressureTheResultIsMarked() {
+        QFETCH(QString, gas);
+        QFETCH(QString, temperature);
+        QFETCH(bool, box);
+        QFETCH(QString, density);
+        QFETCH(QString, mass);
+        calculate(*form, gas, temperature, "40");
+        QCOMPARE(pressureBoxShown(), box);
+        QCOMPARE(text("Label3"), density);
+        QCOMPARE(text("Label27"), mass);
+        QVERIFY(markShown());
+        const QWidget* display = element(*form, "Label27");
+        QCOMPARE(display->accessibleDescription(), kNote);
+        QVERIFY(display->toolTip().startsWith(kNote));
+    }
+
+    // A low-pressure gas: no box, no mark, even with a pressure left in the hidden box.
+    void propaneHasNoBoxAndNoMark() {
+        calculate(*form, "二氧化碳", "60", "40");
+        enterPressure("15");
+        QCOMPARE(text("Label27"), QString("24.31"));
+        calculate(*form, "丙烷", "60", "47");
+        QVERIFY(!pressureBoxShown());
+        QVERIFY(!markShown());
+        QCOMPARE(text("Label3"), QString("0.429"));
+        QCOMPARE(text("Label27"), QString("19.35"));
+        QCOMPARE(element(*form, "Label27")->accessibleDescription(), QString());
+        QVERIFY(!element(*form, "Label27")->toolTip().contains(kNote));
+    }
+
+    // The box goes as the gas changes, before any pointer move.
+    void theBoxFollowsTheGasBox() {
+        chooseGas("二氧化碳");
+        QVERIFY(pressureBoxShown());
+        element<QComboBox>(*form, "Combo1")->setEditText("丙烷");
+        QVERIFY(!pressureBoxShown());
+        element<QComboBox>(*form, "Combo1")->setEditText("氧化亚氮");
+        QVERIFY(pressureBoxShown());
+        element<QComboBox>(*form, "Combo1")->setEditText("");
+        QVERIFY(!pressureBoxShown());
+    }
+
+    // A result beside a pressure it was not computed for would be wrong; the
+    // mark goes with the result it was for.
+    void aChangeOfThePressureClearsTheResults() {
+        calculate(*form, "二氧化碳", "60", "40");
+        QVERIFY(markShown());
+        QTest::keyClicks(pressureBox()->lineEdit(), "2");
+        QCOMPARE(text("Label3"), QString());
+        QCOMPARE(text("Label27"), QString());
+        QVERIFY(!markShown());
+        QCOMPARE(element(*form, "Label27")->accessibleDescription(), QString());
+    }
+
+    // Empty at start: a pressure nobody typed would be a limit nobody checked.
+    void theBoxStartsEmptyWithTheUsualPressures() {
+        auto* box = pressureBox();
+        QCOMPARE(box->currentText(), QString());
+        QStringList items;
+        for (int i = 0; i < box->count(); ++i) items.append(box->itemText(i));
+        QCOMPARE(items, QStringList({"8", "12.5", "15", "20"}));
+        QVERIFY(box->isEditable());
+        QCOMPARE(box->completer(), nullptr);
+        QCOMPARE(box->insertPolicy(), QComboBox::NoInsert);
+        QCOMPARE(box->lineEdit()->maxLength(), 400);
+        QCOMPARE(box->accessibleName(), QString("公称工作压力"));
+        QVERIFY(box->toolTip().contains("MPa"));
+        const auto* caption = element<QLabel>(*form, "Label28");
+        QCOMPARE(caption->text(), QString("公称工作压力 MPa"));
+        QCOMPARE(caption->buddy(), box);
+    }
+
+    // Enter keeps the typed pressure and adds nothing to the list.
+    void enterKeepsThePressureAndTheList() {
+        calculate(*form, "二氧化碳", "60", "40");
+        enterPressure("17.5");
+        QCOMPARE(pressureBox()->currentText(), QString("17.5"));
+        QCOMPARE(pressureBox()->count(), 4);
+    }
+
+    // Tab walks from the volume box into the pressure box, and back to the gas box.
+    void tabOrderAfterTheVolumeBox() {
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        chooseGas("二氧化碳");
+        element(*form, "Combo2")->setFocus();
+        QTRY_VERIFY(element(*form, "Combo2")->hasFocus());
+        QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), pressureBox());
+        QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), element(*form, "Combo1"));
+    }
+
+    // A wheel over the box while another box has the focus changes nothing.
+    void wheelOverTheUnfocusedBoxChangesNothing() {
+        chooseGas("二氧化碳");
+        element(*form, "Text1")->setFocus();
+        const QPoint where = centreOf(*form, "Combo3");
+        QWheelEvent wheel(where, form->mapToGlobal(where), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&wheel);
+        QCoreApplication::instance()->notify(form->windowHandle(), &wheel);
+        QCOMPARE(pressureBox()->currentText(), QString());
+    }
+
+    // Movement over the caption is movement over the background: it hides the highlights.
+    void theCaptionLetsThePointerThrough() {
+        chooseGas("二氧化碳");
+        movePointer(*form, centreOf(*form, "Label12"));
+        QCOMPARE(shownHighlights(*form), QStringList{"Image15"});
+        movePointer(*form, centreOf(*form, "Label28"));
+        QCOMPARE(shownHighlights(*form), QStringList());
+    }
+};
+
+QTEST_MAIN(Form1PressureTest)
+#include "form1_pressure_test.moc"
