@@ -145,7 +145,7 @@ void Form1::createDisplays() {
         display->setAttribute(Qt::WA_NoMousePropagation);
         if (element.copyable) {
             makeCopyable(*display);
-            display->setToolTip(QStringLiteral("可选中复制，或右键点击“复制”"));
+            display->setToolTip(qtText(kCopyHint));
         }
     }
     Label1 = findChild<QLabel*>(QStringLiteral("Label1"));

@@ -1,12 +1,16 @@
 // Form1's event handlers: each turns element texts into a call of the core,
 // or the core's answer into element texts.
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <string>
 #include <string_view>
 
+#include "calculation/calculate_displays.hpp"
 #include "calculation/calculation.hpp"
 #include "window/form1.hpp"
 #include "window/form1_elements.hpp"
@@ -23,6 +27,13 @@ QString shownText(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A note says what a result display cannot show in its box; the copy hint
+// stays after it.
+QString withCopyHint(const QString& note) {
+    const QString hint = shownText(kCopyHint);
+    return note.isEmpty() ? hint : note + u'\n' + hint;
+}
+
 }  // namespace
 
 void Form1::clearHighlights() {
@@ -30,12 +41,34 @@ void Form1::clearHighlights() {
 }
 
 void Form1::clearResults() {
-    Label3->clear();
-    Label27->clear();
+    showDensity({}, {});
+    showMass({}, {}, false);
+}
+
+void Form1::showDensity(const QString& text, const QString& note) {
+    Label3->setText(text);
+    Label3->setToolTip(withCopyHint(note));
+}
+
+void Form1::showMass(const QString& text, const QString& note, bool aboveP200) {
+    Label27->setText(text);
+    Label27->setToolTip(withCopyHint(note));
+    Label27->setAccessibleDescription(note);
+    QPalette palette = Label27->palette();
+    palette.setColor(QPalette::WindowText, aboveP200 ? kWarningColour : kResultColour);
+    Label27->setPalette(palette);
+}
+
+// The listed name of the gas the results are for, put in as no edit: the
+// results stay, and the completer's list does not open for it.
+void Form1::showGasName(const QString& name) {
+    const QSignalBlocker blocker(Combo1);
+    Combo1->setEditText(name);
+    if (Combo1->completer() != nullptr) Combo1->completer()->popup()->hide();
 }
 
 void Form1::showRange() {
-    const RangeTexts range = refreshRange(coreText(Combo1->currentText()));
+    const RangeTexts range = rangeFor_(coreText(Combo1->currentText()));
     Label1->setText(shownText(range.low));
     Label2->setText(shownText(range.high));
 }
@@ -53,11 +86,12 @@ void Form1::combo1Change() {
 
 void Form1::label12Click() {
     picture(kPressedLook)->show();
-    const CalculationOutcome outcome =
-        runCalculation(coreText(Combo1->currentText()), coreText(Label1->text()),
-                       coreText(Text1->text()), coreText(Combo2->currentText()));
-    Label3->setText(shownText(outcome.densityText));
-    Label27->setText(shownText(outcome.massText));
+    const CalculateDisplays shown =
+        calculateDisplays(coreText(Combo1->currentText()), coreText(Label1->text()),
+                          coreText(Text1->text()), coreText(Combo2->currentText()));
+    showDensity(shownText(shown.densityText), shownText(shown.densityNote));
+    showMass(shownText(shown.massText), shownText(shown.massNote), shown.massAboveP200);
+    if (!shown.gasBoxText.empty()) showGasName(shownText(shown.gasBoxText));
 }
 
 // Ends the event loop, and with it the program, with status 0.

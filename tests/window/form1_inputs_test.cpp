@@ -198,12 +198,13 @@ class Form1InputsTest : public Form1Fixture {
     void completerEnterKeepsTheText() {
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         auto* box = element<QComboBox>(*form, "Combo1");
-        commitText(box->lineEdit(), "丁烷");
+        // A fragment that names no gas, so that the calculation leaves it too.
+        commitText(box->lineEdit(), "丙");
         QTRY_VERIFY(box->completer()->popup()->isVisible());
         QTest::keyClick(form->windowHandle(), Qt::Key_Return);
-        QCOMPARE(box->currentText(), QString("丁烷"));
+        QCOMPARE(box->currentText(), QString("丙"));
         QCOMPARE(box->count(), 166);
-        QCOMPARE(box->findText("丁烷", Qt::MatchExactly), -1);
+        QCOMPARE(box->findText("丙", Qt::MatchExactly), -1);
         // and calculates, as Enter does in every box.
         QVERIFY(!box->completer()->popup()->isVisible());
         QCOMPARE(shownHighlights(*form), QStringList{"Image16"});

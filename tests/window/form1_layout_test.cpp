@@ -303,13 +303,15 @@ class Form1LayoutTest : public Form1Fixture {
         QTest::newRow("N")                       << "N"  << ""         << false << "N";
         QTest::newRow("n")                       << "n"  << ""         << false << "n";
         QTest::newRow("N then Enter")            << "N"  << ""         << true  << "N";
-        // A case variant of a listed name stays as typed.
-        QTest::newRow("N-丁烷 then Enter")       << "N-" << "丁烷"     << true  << "N-丁烷";
+        // A case variant of a listed name or an alias stays as typed until
+        // a calculation, which shows the listed name its results are for.
+        QTest::newRow("N-丁烷")                  << "N-" << "丁烷"     << false << "N-丁烷";
+        QTest::newRow("N-丁烷 then Enter")       << "N-" << "丁烷"     << true  << "n-丁烷";
         QTest::newRow("丙 then Enter")           << ""   << "丙"       << true  << "丙";
         QTest::newRow("丙烷 then Enter")         << ""   << "丙烷"     << true  << "丙烷";
         QTest::newRow("unknown name then Enter") << ""   << "未知气体" << true  << "未知气体";
-        // An alias is a help for finding the name, never a text put in for the user.
-        QTest::newRow("propane then Enter")      << "propane" << ""    << true  << "propane";
+        QTest::newRow("propane")                 << "propane" << ""    << false << "propane";
+        QTest::newRow("propane then Enter")      << "propane" << ""    << true  << "丙烷";
         // clang-format on
     }
     // The box keeps exactly what is typed and never grows its list.
