@@ -7,6 +7,7 @@
 
 #include "calculation/calculation.hpp"
 #include "calculation/number_text.hpp"
+#include "calculation/remembered_range.hpp"
 #include "catalogue/gas_catalogue.hpp"
 
 namespace {
@@ -46,6 +47,13 @@ BENCHMARK_CAPTURE(refreshRangeNotListed, fullWidth, "ＣＯ２");
 BENCHMARK_CAPTURE(refreshRangeNotListed, trailingBlank, "丙烷 ");
 BENCHMARK_CAPTURE(refreshRangeNotListed, mixture, "丙烷 70% + 正丁烷 30%");
 BENCHMARK_CAPTURE(refreshRangeNotListed, unknown, "不是气体");
+
+// The window's refresh of an unchanged gas box, as pointer movements ask for it.
+void rememberedRangeMixture(benchmark::State& state) {
+    gasfill::RememberedRange rangeFor;
+    for (auto _ : state) benchmark::DoNotOptimize(rangeFor("丙烷 70% + 正丁烷 30%"));
+}
+BENCHMARK(rememberedRangeMixture);
 
 void runCalculationPropane(benchmark::State& state) {
     for (auto _ : state)

@@ -38,11 +38,10 @@ std::string ratioText(const P200Ratio& ratio) {
            " kg/L";
 }
 
-std::string excessText(const P200Excess& excess, const std::string& coefficientText) {
+std::string excessText(const P200Excess& excess) {
     const std::string amount =
         excess.percentAbove < 0.05 ? std::string("不到 0.1") : formatFixed(excess.percentAbove, 1);
-    return "高于 " + ratioText(*excess.ratio) + "：本充装系数 " + coefficientText + " kg/L，高出 " +
-           amount + " %";
+    return "高于 " + ratioText(*excess.ratio) + "，高出 " + amount + " %";
 }
 
 // Each P200 row of the gas, by rising test pressure, the ones the
@@ -58,8 +57,7 @@ void describeP200(const GasRecord& record, double density, CalculateDisplays& sh
         const P200Excess* excess = nullptr;
         for (const P200Excess& e : excesses)
             if (e.ratio == &ratio) excess = &e;
-        shown.massNote +=
-            excess != nullptr ? excessText(*excess, coefficientText) : ratioText(ratio);
+        shown.massNote += excess != nullptr ? excessText(*excess) : ratioText(ratio);
     }
     shown.massNote += "\nUN P200 是联合国危险货物运输的包装规定，不是本程序依据的充装规则";
     shown.massAboveP200 = !excesses.empty();
