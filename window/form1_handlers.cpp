@@ -12,6 +12,7 @@
 
 #include "calculation/calculate_displays.hpp"
 #include "calculation/calculation.hpp"
+#include "window/fitted_text.hpp"
 #include "window/form1.hpp"
 #include "window/form1_elements.hpp"
 
@@ -46,12 +47,13 @@ void Form1::clearResults() {
 }
 
 void Form1::showDensity(const QString& text, const QString& note) {
-    Label3->setText(text);
+    showFitted(*Label3, text, kResultPointSize, !note.isEmpty());
     Label3->setToolTip(withCopyHint(note));
+    Label3->setAccessibleDescription(note);
 }
 
 void Form1::showMass(const QString& text, const QString& note, bool aboveP200) {
-    Label27->setText(text);
+    showFitted(*Label27, text, kResultPointSize, false);
     Label27->setToolTip(withCopyHint(note));
     Label27->setAccessibleDescription(note);
     QPalette palette = Label27->palette();
