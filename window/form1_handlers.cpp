@@ -66,6 +66,9 @@ void Form1::showMass(const QString& text, const QString& note, bool aboveP200) {
 void Form1::showGasName(const QString& name) {
     const QSignalBlocker blocker(Combo1);
     Combo1->setEditText(name);
+    // The box is narrower than the longest names: show a name's beginning,
+    // "1，1，1，2-四氟乙…", never a tail that reads as another gas ("1，2-四氟乙烷").
+    Combo1->lineEdit()->setCursorPosition(0);
     if (Combo1->completer() != nullptr) Combo1->completer()->popup()->hide();
 }
 
