@@ -3,8 +3,11 @@
 //   gasfill-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
+#include <string_view>
+
 #include "calculation/calculation.hpp"
 #include "calculation/number_text.hpp"
+#include "calculation/remembered_range.hpp"
 #include "catalogue/gas_catalogue.hpp"
 
 namespace {
@@ -31,6 +34,26 @@ void refreshRangePropane(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(gasfill::refreshRange("丙烷"));
 }
 BENCHMARK(refreshRangePropane);
+
+// Texts the listed-name comparison misses, each found (or not) by the
+// forgiving lookup: an alias, a refrigerant number, a full-width formula, a
+// composition and a name that is no gas.
+void refreshRangeNotListed(benchmark::State& state, std::string_view text) {
+    for (auto _ : state) benchmark::DoNotOptimize(gasfill::refreshRange(text));
+}
+BENCHMARK_CAPTURE(refreshRangeNotListed, alias, "液氨");
+BENCHMARK_CAPTURE(refreshRangeNotListed, refrigerant, "R22");
+BENCHMARK_CAPTURE(refreshRangeNotListed, fullWidth, "ＣＯ２");
+BENCHMARK_CAPTURE(refreshRangeNotListed, trailingBlank, "丙烷 ");
+BENCHMARK_CAPTURE(refreshRangeNotListed, mixture, "丙烷 70% + 正丁烷 30%");
+BENCHMARK_CAPTURE(refreshRangeNotListed, unknown, "不是气体");
+
+// The window's refresh of an unchanged gas box, as pointer movements ask for it.
+void rememberedRangeMixture(benchmark::State& state) {
+    gasfill::RememberedRange rangeFor;
+    for (auto _ : state) benchmark::DoNotOptimize(rangeFor("丙烷 70% + 正丁烷 30%"));
+}
+BENCHMARK(rememberedRangeMixture);
 
 void runCalculationPropane(benchmark::State& state) {
     for (auto _ : state)

@@ -7,10 +7,17 @@
 #include "calculation/mixture.hpp"
 #include "calculation/number_text.hpp"
 #include "catalogue/gas_catalogue.hpp"
+#include "catalogue/gas_lookup.hpp"
 
 namespace gasfill {
 
 namespace {
+
+// The row the gas box names, by the same lookup as the command line's.
+const GasRecord* findRow(std::string_view gasText) {
+    const std::optional<GasMatch> match = lookupGas(gasText);
+    return match ? match->record : nullptr;
+}
 
 // The calculate command for a gas text that names no row: a composition, a
 // mixture's name alone, or an unknown gas.
@@ -29,7 +36,7 @@ CalculationOutcome calculateWithoutRow(std::string_view gasText, std::string_vie
 }  // namespace
 
 RangeTexts refreshRange(std::string_view gasText) noexcept {
-    const GasRecord* record = findGas(gasText);
+    const GasRecord* record = findRow(gasText);
     if (record == nullptr) {
         const MixtureParse parse = parseMixture(gasText);
         if (parse.fault != MixtureFault::none) return {};
@@ -44,7 +51,7 @@ CalculationOutcome runCalculation(std::string_view gasText, std::string_view low
     using enum CalculationStatus;
     if (gasText.empty()) return {clear, {}, {}};
     // A name typed after the last range refresh: say so rather than show nothing.
-    const GasRecord* record = findGas(gasText);
+    const GasRecord* record = findRow(gasText);
     if (record == nullptr)
         return calculateWithoutRow(gasText, lowShownText, temperatureText, volumeText);
     if (lowShownText.empty()) return {clear, {}, {}};

@@ -9,9 +9,10 @@
 
 namespace gasfill {
 
-// The texts the range displays show for a gas box text: the row's rangeLow
-// and rangeHigh verbatim, a composition's mixtureRange, or two empty texts
-// when the text names no row and is no readable composition. The texts are
+// The texts the range displays show for a gas box text: the rangeLow and
+// rangeHigh verbatim of the row lookupGas finds (the command line's lookup,
+// so that both faces take the same names), a composition's mixtureRange, or
+// two empty texts when the text names no row and is no readable composition. The texts are
 // the catalogue's own, which live for the whole run.
 struct RangeTexts {
     std::string_view low;
@@ -56,7 +57,7 @@ inline constexpr std::string_view kUnknownComponentText = "未知组分";
 inline constexpr std::string_view kDuplicateComponentText = "组分重复";
 
 // The calculate command, in this order: an empty gas text clears; a gas text
-// that names no row is taken as a composition (parseMixture) and a fault in
+// that names no row (lookupGas) is taken as a composition (parseMixture) and a fault in
 // it shown by its status; a mixture's name alone is needsComposition; any
 // other is unknownGas, whatever the range displays show; an empty
 // `lowShownText` (what the lower range display shows) clears. Only then are

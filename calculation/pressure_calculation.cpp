@@ -1,14 +1,26 @@
 #include "calculation/pressure_calculation.hpp"
 
+#include <optional>
 #include <utility>
 
 #include "calculation/gas_class.hpp"
 #include "catalogue/gas_catalogue.hpp"
+#include "catalogue/gas_lookup.hpp"
 
 namespace gasfill {
 
+namespace {
+
+// The row the gas box names, found as the range refresh and the calculate command find it.
+const GasRecord* listedGas(std::string_view gasText) noexcept {
+    const std::optional<GasMatch> match = lookupGas(gasText);
+    return match ? match->record : nullptr;
+}
+
+}  // namespace
+
 bool asksWorkingPressure(std::string_view gasText) noexcept {
-    const GasRecord* record = findGas(gasText);
+    const GasRecord* record = listedGas(gasText);
     return record != nullptr && pressureRuleEquation(*record) != nullptr;
 }
 
@@ -16,7 +28,7 @@ PressureCalculationOutcome runCalculationWithPressure(
     std::string_view gasText, std::string_view lowShownText, std::string_view temperatureText,
     std::string_view volumeText, std::string_view workingPressureText) noexcept {
     PressureCalculationOutcome result;
-    const GasRecord* record = gasText.empty() ? nullptr : findGas(gasText);
+    const GasRecord* record = gasText.empty() ? nullptr : listedGas(gasText);
     // The displays clear, as without a pressure, when the range is not shown.
     if (record != nullptr && !lowShownText.empty() && !workingPressureText.empty() &&
         pressureRuleEquation(*record) != nullptr) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "window/pressure_box.hpp"
+#include "calculation/remembered_range.hpp"
 
 class QCloseEvent;
 class QComboBox;
@@ -42,6 +43,9 @@ class Form1 final : public QWidget {
     QLabel* picture(std::string_view name) const;
     void clearHighlights();
     void clearResults();
+    void showDensity(const QString& text, const QString& note);
+    void showMass(const QString& text, const QString& note, bool aboveP200);
+    void showGasName(const QString& name);
     void showRange();
 
     // The handlers that hold logic; the others are built from the element table.
@@ -51,6 +55,7 @@ class Form1 final : public QWidget {
     void label10Click();
 
     QList<QLabel*> pictures_;  // in the element table's order
+    RememberedRange rangeFor_;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;

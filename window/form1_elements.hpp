@@ -50,6 +50,12 @@ struct DisplayElement {
     std::string_view unit;  // what a screen reader says after a number shown
 };
 
+// The result displays' text colour, and the mass display's when the mass
+// comes with a transport-rule warning.
+inline constexpr QColor kResultColour(0, 0, 192);
+inline constexpr int kResultPointSize = 15;
+inline constexpr QColor kWarningColour(192, 0, 0);
+
 // The result displays' tooltip, after any note on the result.
 inline constexpr std::string_view kCopyHint = "可选中复制，或右键点击“复制”";
 
@@ -57,8 +63,8 @@ inline constexpr std::string_view kCopyHint = "可选中复制，或右键点击
 inline constexpr std::array kDisplays{
     DisplayElement{"Label1",  "温度范围下限", {56, 243, 83, 25},   12, QColor(0, 0, 192), false, "℃"},     // lower end of the range
     DisplayElement{"Label2",  "临界温度",     {184, 240, 81, 25},  12, QColor(0, 0, 255), false, "℃"},     // upper end of the range
-    DisplayElement{"Label3",  "密度",         {32, 336, 121, 25},  15, QColor(0, 0, 192), true,  "g/mL"},  // liquid density
-    DisplayElement{"Label27", "允许充装量",   {176, 336, 121, 25}, 15, QColor(0, 0, 192), true,  "kg"},    // permitted filling mass
+    DisplayElement{"Label3",  "密度",         {32, 336, 121, 25},  kResultPointSize, kResultColour, true,  "g/mL"},  // liquid density
+    DisplayElement{"Label27", "允许充装量",   {176, 336, 121, 25}, kResultPointSize, kResultColour, true,  "kg"},    // permitted filling mass
 };
 // clang-format on
 

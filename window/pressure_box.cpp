@@ -65,13 +65,9 @@ FilledByPressureMark createFilledByPressureMark(QWidget& form) {
                    pressure_elements::kLegend, pressure_elements::kMarkColour, Qt::AlignCenter)};
 }
 
-void showFilledByPressureMark(const FilledByPressureMark& mark, QLabel& massDisplay, bool shown) {
+void showFilledByPressureMark(const FilledByPressureMark& mark, bool shown) {
     mark.mark->setVisible(shown);
     mark.legend->setVisible(shown);
-    const QString note = qtText(kFilledByPressureNote);
-    const QString hint = qtText(kCopyHint);
-    massDisplay.setToolTip(shown ? note + u'\n' + hint : hint);
-    massDisplay.setAccessibleDescription(shown ? note : QString());
 }
 
 }  // namespace gasfill

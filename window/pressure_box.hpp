@@ -29,8 +29,8 @@ struct FilledByPressureMark {
 };
 FilledByPressureMark createFilledByPressureMark(QWidget& form);
 
-// Shows or hides the mark, and puts the note in the mass display's tooltip
-// and accessible description, or takes it out.
-void showFilledByPressureMark(const FilledByPressureMark& mark, QLabel& massDisplay, bool shown);
+// Shows or hides the mark and its legend; the note itself goes with the mass
+// display's other notes.
+void showFilledByPressureMark(const FilledByPressureMark& mark, bool shown);
 
 }  // namespace gasfill

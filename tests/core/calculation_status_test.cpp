@@ -32,7 +32,10 @@ const StatusCase kCases[] = {
     // typed after the last refresh, it must not look like a cleared display.
     {"gas edited since refresh",              "丙烷x",  "-187.69", "60",      "47",   unknownGas,     "未知气体", ""},
     {"unknown gas with empty range display",  "x",      "",        "x",       "x",    unknownGas,     "未知气体", ""},
-    {"unknown gas with a blank after it",     "丙烷 ",  "-187.69", "60",      "47",   unknownGas,     "未知气体", ""},
+    {"unknown gas inside a listed name",      "丙 烷",  "-187.69", "60",      "47",   unknownGas,     "未知气体", ""},
+    // Found as the command line finds it, not by the listed name alone.
+    {"a blank after the name",                "丙烷 ",  "-187.69", "60",      "47",   ok,             "0.429",   "19.35"},
+    {"alias",                                 "液氨",   "-77.74",  "50",      "40",   ok,             "0.562",   "21.58"},
     // A failed read must never become 0 °C.
     {"empty temperature",                     "丙烷",   "-187.69", "",        "47",   badTemperature, "温度无效", ""},
     {"temperature text",                      "丙烷",   "-187.69", "abc",     "47",   badTemperature, "温度无效", ""},

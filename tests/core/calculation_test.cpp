@@ -88,10 +88,38 @@ TEST(RefreshRange, GivesTheRowsRangeTextsOrNothing) {
     const RangeTexts tungsten = refreshRange("六氟化钨");
     EXPECT_EQ(tungsten.low, "-0.5");
     EXPECT_EQ(tungsten.high, "195.41");
-    for (const std::string_view text : {"", "丙烷 ", "propane", "1,3-丁二烯"}) {
+    for (const std::string_view text : {"", "丙烷x", "不是气体", "丙 烷"}) {
         const RangeTexts none = refreshRange(text);
         EXPECT_TRUE(none.low.empty()) << text;
         EXPECT_TRUE(none.high.empty()) << text;
+    }
+}
+
+// The window once showed no range for names the command line and its own
+// completer accept: both faces find a gas by the same lookup.
+struct NamedRange {
+    std::string_view typed, low, high;
+};
+// clang-format off
+const NamedRange kNamedRanges[] = {
+    {"丙烷 ",        "-187.69", "96.67"},   // a blank typed after the name
+    {"丙烷\r\n",     "-187.69", "96.67"},   // a pasted line
+    {"　丙烷",       "-187.69", "96.67"},   // an ideographic blank
+    {"propane",      "-187.69", "96.67"},   // English name
+    {"1,3-丁二烯",   "-108.9",  "152.22"},  // ASCII comma for "，"
+    {"N-丁烷",       "-138.29", "152.03"},  // other ASCII case
+    {"液氨",         "-77.74",  "132.5"},   // alias
+    {"R22",          "-157.42", "96.15"},   // refrigerant number
+    {"ＣＯ２",       "-56.57",  "31.04"},   // full-width formula
+    {"7664-41-7",    "-77.74",  "132.5"},   // CAS number
+};
+// clang-format on
+
+TEST(RefreshRange, FindsTheRowByTheCommandLinesLookup) {
+    for (const NamedRange& c : kNamedRanges) {
+        const RangeTexts range = refreshRange(c.typed);
+        EXPECT_EQ(range.low, c.low) << c.typed;
+        EXPECT_EQ(range.high, c.high) << c.typed;
     }
 }
 

@@ -106,9 +106,11 @@ TEST(PressureCalculation, AsksForThePressureOfTheThirteenGasesWithAnEquation) {
     for (const GasRecord& row : gasCatalogue())
         if (asksWorkingPressure(row.name)) asking.insert(std::string(row.name));
     EXPECT_EQ(asking, expected);
-    for (std::string_view text :
-         {"", "CO2", "二氧化碳 ", "丙烷", "乙炔", "二氧化碳 70% + 乙烷 30%"})
+    for (std::string_view text : {"", "丙烷", "乙炔", "二氧化碳 70% + 乙烷 30%"})
         EXPECT_FALSE(asksWorkingPressure(text)) << text;
+    // Found as the calculate command finds them.
+    for (std::string_view text : {"CO2", "二氧化碳 ", "ＣＯ２"})
+        EXPECT_TRUE(asksWorkingPressure(text)) << text;
 }
 
 }  // namespace

@@ -146,11 +146,14 @@ class Form1InputsTest : public Form1Fixture {
     void completerListsMatchingNames_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("among");
+        QTest::addColumn<QString>("first");
         // clang-format off
-        QTest::newRow("丁烷, inside names")       << "丁烷"    << QStringList{"n-丁烷", "异丁烷"};
-        QTest::newRow("n-, a Latin prefix")       << "n-"      << QStringList{"n-丁烷"};
-        QTest::newRow("propane, an English name") << "propane" << QStringList{"丙烷"};
-        QTest::newRow("R22, a refrigerant")       << "R22"     << QStringList{"二氟氯甲烷"};
+        // The gas the typed text names comes first: 丁烷 once offered 环丁烷 first.
+        QTest::newRow("丁烷, inside names")       << "丁烷"    << QStringList{"n-丁烷", "异丁烷"} << "n-丁烷";
+        QTest::newRow("氯气, an alias")           << "氯气"    << QStringList{"氯"}               << "氯";
+        QTest::newRow("n-, a Latin prefix")       << "n-"      << QStringList{"n-丁烷"}           << "n-丁烷";
+        QTest::newRow("propane, an English name") << "propane" << QStringList{"丙烷"}             << "丙烷";
+        QTest::newRow("R22, a refrigerant")       << "R22"     << QStringList{"二氟氯甲烷"}       << "二氟氯甲烷";
         // clang-format on
     }
     // The pop-up lists the names the catalogue's lookup gives for the typed
@@ -158,6 +161,7 @@ class Form1InputsTest : public Form1Fixture {
     void completerListsMatchingNames() {
         QFETCH(QString, typed);
         QFETCH(QStringList, among);
+        QFETCH(QString, first);
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         auto* box = element<QComboBox>(*form, "Combo1");
         commitText(box->lineEdit(), typed);
@@ -173,6 +177,7 @@ class Form1InputsTest : public Form1Fixture {
             expected.append(QString::fromUtf8(name.data(), qsizetype(name.size())));
         QCOMPARE(offered, expected);
         for (const QString& name : among) QVERIFY2(offered.contains(name), qPrintable(name));
+        QCOMPARE(offered.value(0), first);
         QCOMPARE(box->currentText(), typed);
     }
 
@@ -198,12 +203,13 @@ class Form1InputsTest : public Form1Fixture {
     void completerEnterKeepsTheText() {
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         auto* box = element<QComboBox>(*form, "Combo1");
-        commitText(box->lineEdit(), "丁烷");
+        // A fragment that names no gas, so that the calculation leaves it too.
+        commitText(box->lineEdit(), "丙");
         QTRY_VERIFY(box->completer()->popup()->isVisible());
         QTest::keyClick(form->windowHandle(), Qt::Key_Return);
-        QCOMPARE(box->currentText(), QString("丁烷"));
+        QCOMPARE(box->currentText(), QString("丙"));
         QCOMPARE(box->count(), 166);
-        QCOMPARE(box->findText("丁烷", Qt::MatchExactly), -1);
+        QCOMPARE(box->findText("丙", Qt::MatchExactly), -1);
         // and calculates, as Enter does in every box.
         QVERIFY(!box->completer()->popup()->isVisible());
         QCOMPARE(shownHighlights(*form), QStringList{"Image16"});

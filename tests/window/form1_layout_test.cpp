@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -164,6 +165,44 @@ class Form1LayoutTest : public Form1Fixture {
         QCOMPARE(display->alignment(), Qt::AlignCenter);
         QCOMPARE(display->textFormat(), Qt::PlainText);
         QVERIFY(!display->autoFillBackground());
+    }
+
+    void resultTextsFitTheirBoxes_data() {
+        QTest::addColumn<QString>("gas");
+        QTest::addColumn<QString>("volume");
+        QTest::addColumn<QString>("density");  // the text's beginning
+        // clang-format off
+        QTest::newRow("a density")             << "丙烷"                  << "47" << "0.429";
+        QTest::newRow("unknown gas")           << "不是气体"              << "47" << "未知气体";
+        QTest::newRow("volume not a number")   << "丙烷"                  << "x"  << "0.429";
+        QTest::newRow("LPG alone")             << "液化石油气"            << "47" << "请输入组成";
+        QTest::newRow("sum not 100")           << "丙烷 70% + 正丁烷 20%" << "47" << "组成合计不是100%";
+        QTest::newRow("composition unreadable") << "丙烷 + 正丁烷"        << "47" << "组成无效";
+        QTest::newRow("gas named twice")       << "丙烷 50% + 丙烷 50%"   << "47" << "组分重复";
+        QTest::newRow("a long unknown component")
+            << "丙烷 70% + 二甲基丁烷之类的很长很长的名字 30%" << "47" << "未知组分";
+        // clang-format on
+    }
+    // A text wider than its box was cut off at both sides, centred as it is:
+    // a fault text shrinks to fit and, if still too wide, ends in "…"; its
+    // whole text is in the tooltip.
+    void resultTextsFitTheirBoxes() {
+        QFETCH(QString, gas);
+        QFETCH(QString, volume);
+        QFETCH(QString, density);
+        calculate(*form, gas, "60", volume);
+        for (const char* name : {"Label3", "Label27"}) {
+            const auto* display = element<QLabel>(*form, name);
+            const int advance = QFontMetrics(display->font()).horizontalAdvance(display->text());
+            QVERIFY2(
+                advance <= display->contentsRect().width(),
+                qPrintable(
+                    QString("%1 \"%2\" is %3 px wide").arg(name, display->text()).arg(advance)));
+        }
+        QVERIFY2(text("Label3").startsWith(density), qPrintable(text("Label3")));
+        if (text("Label3").endsWith(u'…')) {
+            QVERIFY(element<QLabel>(*form, "Label3")->toolTip().contains("很长很长的名字"));
+        }
     }
 
     void entryBoxFont_data() {
@@ -341,13 +380,15 @@ class Form1LayoutTest : public Form1Fixture {
         QTest::newRow("N")                       << "N"  << ""         << false << "N";
         QTest::newRow("n")                       << "n"  << ""         << false << "n";
         QTest::newRow("N then Enter")            << "N"  << ""         << true  << "N";
-        // A case variant of a listed name stays as typed.
-        QTest::newRow("N-丁烷 then Enter")       << "N-" << "丁烷"     << true  << "N-丁烷";
+        // A case variant of a listed name or an alias stays as typed until
+        // a calculation, which shows the listed name its results are for.
+        QTest::newRow("N-丁烷")                  << "N-" << "丁烷"     << false << "N-丁烷";
+        QTest::newRow("N-丁烷 then Enter")       << "N-" << "丁烷"     << true  << "n-丁烷";
         QTest::newRow("丙 then Enter")           << ""   << "丙"       << true  << "丙";
         QTest::newRow("丙烷 then Enter")         << ""   << "丙烷"     << true  << "丙烷";
         QTest::newRow("unknown name then Enter") << ""   << "未知气体" << true  << "未知气体";
-        // An alias is a help for finding the name, never a text put in for the user.
-        QTest::newRow("propane then Enter")      << "propane" << ""    << true  << "propane";
+        QTest::newRow("propane")                 << "propane" << ""    << false << "propane";
+        QTest::newRow("propane then Enter")      << "propane" << ""    << true  << "丙烷";
         // clang-format on
     }
     // The box keeps exactly what is typed and never grows its list.

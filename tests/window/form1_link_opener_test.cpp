@@ -13,6 +13,9 @@
 using namespace gasfill;
 using namespace gasfill::test;
 
+// A started xdg-open may take long on a loaded machine, under the sanitizers most.
+constexpr int kWait = 30000;
+
 class Form1LinkOpenerTest : public Form1Fixture {
     Q_OBJECT
 
@@ -98,12 +101,13 @@ class Form1LinkOpenerTest : public Form1Fixture {
         click(*form, centreOf(*form, "Label4"));
         const QString address = QString::fromUtf8(linkOf("Label4").address);
         if (!ending.isEmpty()) {
-            QTRY_COMPARE(calls().size(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(calls().size(), 1, kWait);
+            // Its record is compared once it has ended: before, it may be half written.
+            QTRY_VERIFY_WITH_TIMEOUT(allReaped(), kWait);
             QCOMPARE(calls()[0].mid(1), (QStringList{"1", address}));
-            QTRY_VERIFY(allReaped());
         }
         if (message) {
-            QTRY_COMPARE(messages().size(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(messages().size(), 1, kWait);
             QVERIFY(messages()[0]->text().contains(address));
         } else {
             QCOMPARE(messages().size(), 0);
@@ -115,9 +119,9 @@ class Form1LinkOpenerTest : public Form1Fixture {
         QVERIFY(writeFake("exit 3"));
         click(*form, centreOf(*form, "Label4"));
         click(*form, centreOf(*form, "Label5"));
-        QTRY_COMPARE(calls().size(), 2);
-        QTRY_VERIFY(allReaped());
-        QTRY_VERIFY(!messages().isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(calls().size(), 2, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(allReaped(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!messages().isEmpty(), kWait);
         QCOMPARE(messages().size(), 1);
     }
 
@@ -127,8 +131,8 @@ class Form1LinkOpenerTest : public Form1Fixture {
         QVERIFY(writeFake("exit 3"));
         click(*form, centreOf(*form, "Label6"));
         form.reset();
-        QTRY_COMPARE(calls().size(), 1);
-        QTRY_VERIFY(allReaped());
+        QTRY_COMPARE_WITH_TIMEOUT(calls().size(), 1, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(allReaped(), kWait);
         QVERIFY(QApplication::topLevelWidgets().isEmpty() ||
                 std::none_of(QApplication::topLevelWidgets().begin(),
                              QApplication::topLevelWidgets().end(),

@@ -136,8 +136,12 @@ class Form1PointerTest : public Form1Fixture {
         row("n-丁烷",                     "n-丁烷",   "-138.29", "152.03");
         row("empty, as at start",         "",         "",        "");
         row("unknown name",               "未知气体", "",        "");
-        row("丙烷 with a trailing blank", "丙烷 ",    "",        "");
-        row("N-丁烷, case differs",       "N-丁烷",   "",        "");
+        row("丙 烷, a blank inside",      "丙 烷",    "",        "");
+        // Found as the command line finds them.
+        row("丙烷 with a trailing blank", "丙烷 ",    "-187.69", "96.67");
+        row("N-丁烷, case differs",       "N-丁烷",   "-138.29", "152.03");
+        row("液氨, an alias",             "液氨",     "-77.74",  "132.5");
+        row("a composition",              "丙烷 70% + 正丁烷 30%", "-138.29", "96.67");
         // clang-format on
     }
     // The range shown must be the one of the gas in the box, or nothing.
@@ -173,7 +177,8 @@ class Form1PointerTest : public Form1Fixture {
         row("ok 氨 20 10",                         "氨",       "20",   "10",  "0.609",    "5.85");
         row("clear: empty gas box",                "",         "60",   "47",  "",         "");
         row("unknownGas: unknown name",            "未知气体", "60",   "47",  "未知气体", "");
-        row("unknownGas: case differs",            "N-丁烷",   "60",   "47",  "未知气体", "");
+        row("unknownGas: a blank inside",          "丙 烷",    "60",   "47",  "未知气体", "");
+        row("ok: case differs",                    "N-丁烷",   "60",   "47",  "0.528",    "23.84");
         row("badTemperature: letters",             "丙烷",     "abc",  "47",  "温度无效", "");
         row("badTemperature: empty",               "丙烷",     "",     "47",  "温度无效", "");
         row("badTemperature: below absolute zero", "丙烷",     "-300", "47",  "温度无效", "");

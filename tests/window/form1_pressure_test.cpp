@@ -119,7 +119,8 @@ class Form1PressureTest : public Form1Fixture {
         QCOMPARE(text("Label27"), mass);
         QVERIFY(markShown());
         const QWidget* display = element(*form, "Label27");
-        QCOMPARE(display->accessibleDescription(), kNote);
+        // The note first, then the transport rule's ratios where the gas has any.
+        QVERIFY(display->accessibleDescription().startsWith(kNote));
         QVERIFY(display->toolTip().startsWith(kNote));
     }
 
@@ -133,7 +134,7 @@ class Form1PressureTest : public Form1Fixture {
         QVERIFY(!markShown());
         QCOMPARE(text("Label3"), QString("0.429"));
         QCOMPARE(text("Label27"), QString("19.35"));
-        QCOMPARE(element(*form, "Label27")->accessibleDescription(), QString());
+        QVERIFY(!element(*form, "Label27")->accessibleDescription().contains(kNote));
         QVERIFY(!element(*form, "Label27")->toolTip().contains(kNote));
     }
 

@@ -1,0 +1,143 @@
+// What the window shows beside its results: the gas box once named a gas the
+// results were not visibly for (液氨 beside the numbers of 氨), an LPG with no
+// composition read as an unknown gas, and a coefficient above the transport
+// rule's ratio looked like any other.
+#include "calculation/calculate_displays.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calculation/remembered_range.hpp"
+
+namespace gasfill {
+namespace {
+
+using enum CalculationStatus;
+
+struct GasBoxCase {
+    std::string_view typed, lowShown;
+    CalculationStatus status;
+    std::string_view gasBox;  // empty: the box keeps what was typed
+};
+
+// clang-format off
+const GasBoxCase kGasBoxCases[] = {
+    {"液氨",                  "-77.74",  ok,             "氨"},
+    {"R22",                   "-157.42", ok,             "二氟氯甲烷"},
+    {"丙烷 ",                 "-187.69", ok,             "丙烷"},
+    {"丙烷\r\n",              "-187.69", ok,             "丙烷"},
+    {"ＣＯ２",                "-56.57",  supercritical,  "二氧化碳"},  // no liquid at 60 °C, still that gas
+    {"氯气",                  "-101",    ok,             "氯"},
+    {"丁烷",                  "-138.29", ok,             "n-丁烷"},
+    {"丙烷",                  "-187.69", ok,             ""},
+    {"丙烷 70% + 正丁烷 30%", "-138.29", ok,             ""},
+    {"液化石油气",            "",        needsComposition, ""},
+    {"不是气体",              "",        unknownGas,     ""},
+    {"液氨",                  "",        clear,          ""},  // no range shown: no results to name
+};
+// clang-format on
+
+TEST(CalculateDisplays, GasBoxShowsTheListedNameTheResultsAreFor) {
+    for (const GasBoxCase& c : kGasBoxCases) {
+        SCOPED_TRACE(c.typed);
+        const CalculateDisplays shown = calculateDisplays(c.typed, c.lowShown, "60", "40");
+        EXPECT_EQ(shown.status, c.status);
+        EXPECT_EQ(shown.gasBoxText, c.gasBox);
+        const CalculationOutcome outcome = runCalculation(c.typed, c.lowShown, "60", "40");
+        EXPECT_EQ(shown.densityText, outcome.densityText);
+        EXPECT_EQ(shown.massText, outcome.massText);
+    }
+}
+
+struct NoteCase {
+    std::string_view typed;
+    std::string_view density;  // the display's text
+    std::string_view note;     // the tooltip, whole
+};
+
+// clang-format off
+const NoteCase kDensityNotes[] = {
+    {"液化石油气", "请输入组成", "混合气体请输入各组分及其质量百分数，例如：丙烷 70% + 正丁烷 30%"},
+    {"LPG",        "请输入组成", "混合气体请输入各组分及其质量百分数，例如：丙烷 70% + 正丁烷 30%"},
+    {"丙丁烷",     "请输入组成", "混合气体请输入各组分及其质量百分数，例如：丙烷 70% + 正丁烷 30%"},
+    {"丙烷 70% + 正丁烷 20%", "组成合计不是100%",
+        "组成合计不是100%\n各组分的质量百分数合计为100%，例如：丙烷 70% + 正丁烷 30%"},
+    {"丙烷 70% + 二甲基丁烷之类的很长的名字 30%", "未知组分：二甲基丁烷之类的很长的名字",
+        "未知组分：二甲基丁烷之类的很长的名字\n各组分的质量百分数合计为100%，例如：丙烷 70% + 正丁烷 30%"},
+    {"丙烷 + 正丁烷", "组成无效", "组成无效\n各组分的质量百分数合计为100%，例如：丙烷 70% + 正丁烷 30%"},
+    {"丙烷 70% + 正丁烷 30%", "0.454", ""},
+    {"不是气体",   "未知气体", ""},
+    {"丙烷",       "0.429",    ""},
+};
+// clang-format on
+
+TEST(CalculateDisplays, DensityNoteSaysHowToTypeAComposition) {
+    for (const NoteCase& c : kDensityNotes) {
+        SCOPED_TRACE(c.typed);
+        const CalculateDisplays shown =
+            calculateDisplays(c.typed, refreshRange(c.typed).low, "60", "47");
+        EXPECT_EQ(shown.densityText, c.density);
+        EXPECT_EQ(shown.densityNote, c.note);
+    }
+}
+
+struct MassNoteCase {
+    std::string_view gas, temperature, volume;
+    bool above;
+    std::string_view note;  // empty: no note
+};
+
+// clang-format off
+const MassNoteCase kMassNotes[] = {
+    {"四氟化硫", "60", "40", true,
+        "充装系数 1.245 kg/L\n"
+        "高于 UN P200 (ADR 2025)：试验压力 30 bar 时 0.91 kg/L，高出 36.8 %\n"
+        "UN P200 是联合国危险货物运输的包装规定，不是本程序依据的充装规则"},
+    // Only the 10 bar row of dichlorosilane is exceeded; the other stays plain.
+    {"二氯甲硅烷", "60", "40", true,
+        "充装系数 1.045 kg/L\n"
+        "高于 UN P200 (ADR 2025)：试验压力 10 bar 时 0.90 kg/L，高出 16.1 %\n"
+        "UN P200 (ADR 2025)：试验压力 200 bar 时 1.08 kg/L\n"
+        "UN P200 是联合国危险货物运输的包装规定，不是本程序依据的充装规则"},
+    {"丙烷", "60", "40", false,
+        "充装系数 0.412 kg/L\n"
+        "UN P200 (ADR 2025)：试验压力 23 bar 时 0.43 kg/L\n"
+        "UN P200 是联合国危险货物运输的包装规定，不是本程序依据的充装规则"},
+    // A lower highest service temperature gives a denser liquid and a coefficient above the ratio.
+    {"丙烷", "-40", "40", true, ""},
+    {"丙烷", "60", "0", false, ""},      // no mass: no note
+    {"丙烷", "100", "40", false, ""},    // no liquid: no note
+    {"丙烷 70% + 正丁烷 30%", "60", "40", false, ""},  // P200 gives no ratio for a mixture here
+};
+// clang-format on
+
+TEST(CalculateDisplays, MassNoteGivesTheP200RatiosAndMarksAnExcess) {
+    for (const MassNoteCase& c : kMassNotes) {
+        SCOPED_TRACE(std::string(c.gas) + " at " + std::string(c.temperature));
+        const CalculateDisplays shown =
+            calculateDisplays(c.gas, refreshRange(c.gas).low, c.temperature, c.volume);
+        EXPECT_EQ(shown.massAboveP200, c.above);
+        if (!c.note.empty()) {
+            EXPECT_EQ(shown.massNote, c.note);
+        }
+        if (c.above) {
+            EXPECT_NE(shown.massNote.find("高于 UN P200 (ADR 2025)"), std::string::npos);
+        }
+    }
+}
+
+// The range of the text asked for, never the one remembered from before it.
+TEST(RememberedRange, GivesTheRangeOfEachTextInTurn) {
+    RememberedRange rangeFor;
+    for (const std::string_view text : {"丙烷", "丙烷", "液氨", "", "丙烷 70% + 正丁烷 30%",
+                                        "丙烷 70% + 正丁烷 30", "不是气体", "丙烷", "液氨"}) {
+        const RangeTexts expected = refreshRange(text);
+        const RangeTexts got = rangeFor(text);
+        EXPECT_EQ(got.low, expected.low) << text;
+        EXPECT_EQ(got.high, expected.high) << text;
+    }
+}
+
+}  // namespace
+}  // namespace gasfill
