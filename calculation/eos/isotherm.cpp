@@ -1,5 +1,6 @@
 #include "eos/isotherm.hpp"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -16,6 +17,37 @@ int wholeExponent(double x) {
 
 // The non-analytic terms are singular at δ = 1 and τ = 1; there they are
 // evaluated a few ulps away, as the equation's authors did.
+// τ^t for every term of an equation. Most equations' exponents are
+// multiples of 1/8 below 32: those come from τ's whole powers and its
+// eighth roots (square roots, exact to rounding), not from a pow() each.
+class TauPowers {
+  public:
+    explicit TauPowers(double tau) noexcept : tau_(tau) {
+        whole_[0] = 1;
+        for (int i = 1; i < kWholePowers; ++i) whole_[i] = whole_[i - 1] * tau;
+        const double half = std::sqrt(tau);
+        const double quarter = std::sqrt(half);
+        const double eighth = std::sqrt(quarter);
+        for (int k = 0; k < 8; ++k)
+            eighths_[k] = (k & 4 ? half : 1.0) * (k & 2 ? quarter : 1.0) * (k & 1 ? eighth : 1.0);
+    }
+
+    double operator()(double t) const noexcept {
+        const double eighths = 8 * t;
+        if (t >= 0 && t < kWholePowers && eighths == std::floor(eighths)) {
+            const int k = static_cast<int>(eighths);
+            return whole_[k / 8] * eighths_[k % 8];
+        }
+        return std::pow(tau_, t);
+    }
+
+  private:
+    static constexpr int kWholePowers = 32;
+    double tau_;
+    std::array<double, kWholePowers> whole_;
+    std::array<double, 8> eighths_;
+};
+
 double awayFromOne(double x) {
     return x == 1 ? 1 + 10 * std::numeric_limits<double>::epsilon() : x;
 }
@@ -55,18 +87,29 @@ void addNonAnalytic(const NonAnalyticTerm& k, double delta, double tau, Residual
 }  // namespace
 
 Isotherm::Isotherm(const EquationOfState& eos, double tau) noexcept : eos_(eos), tau_(tau) {
+    const TauPowers tauTo(tau);
     for (const PowerTerm& k : eos.power) {
         const double g = k.l > 0 ? 1.0 : 0.0;
-        delta_[deltaCount_++] = {k.n * std::pow(tau, k.t), k.d, g, k.l, wholeExponent(k.d),
+        delta_[deltaCount_++] = {k.n * tauTo(k.t),  k.d, g, k.l, wholeExponent(k.d),
                                  wholeExponent(k.l)};
     }
     for (const ExponentialTerm& k : eos.exponential)
-        delta_[deltaCount_++] = {k.n * std::pow(tau, k.t), k.d, k.g, k.l, wholeExponent(k.d),
+        delta_[deltaCount_++] = {k.n * tauTo(k.t),  k.d, k.g, k.l, wholeExponent(k.d),
                                  wholeExponent(k.l)};
-    for (const GaussianTerm& k : eos.gaussian)
-        bell_[bellCount_++] = {
-            k.n * std::pow(tau, k.t) * std::exp(-k.beta * (tau - k.gamma) * (tau - k.gamma)), k.d,
-            k.eta, k.epsilon, wholeExponent(k.d)};
+    for (const GaussianTerm& k : eos.gaussian) {
+        std::size_t bell = 0;
+        while (bell < distinctBells_ &&
+               !(bells_[bell].eta == k.eta && bells_[bell].epsilon == k.epsilon))
+            ++bell;
+        if (bell == distinctBells_) bells_[distinctBells_++] = {k.eta, k.epsilon};
+        bellTerms_[bellCount_++] = {
+            k.n * tauTo(k.t) * std::exp(-k.beta * (tau - k.gamma) * (tau - k.gamma)),
+            k.d,
+            k.eta,
+            k.epsilon,
+            wholeExponent(k.d),
+            bell};
+    }
 }
 
 ResidualHelmholtz Isotherm::at(double delta) const noexcept {
@@ -100,11 +143,16 @@ ResidualHelmholtz Isotherm::at(double delta) const noexcept {
         r.dDelta += f * h * inverse;
         r.dDelta2 += f * (h * (h - 1) - gl * k.l) * inverse * inverse;
     }
+    std::array<double, kMaxTermsPerType> bellAt;
+    for (std::size_t i = 0; i < distinctBells_; ++i) {
+        const double offset = delta - bells_[i].epsilon;
+        bellAt[i] = std::exp(-bells_[i].eta * offset * offset);
+    }
     for (std::size_t i = 0; i < bellCount_; ++i) {
-        const BellTerm& k = bell_[i];
+        const BellTerm& k = bellTerms_[i];
         const double offset = delta - k.epsilon;
         const double deltaD = k.wholeD >= 0 ? powers[k.wholeD] : std::pow(delta, k.d);
-        const double f = k.c * deltaD * std::exp(-k.eta * offset * offset);
+        const double f = k.c * deltaD * bellAt[k.bell];
         const double h = k.d * inverse - 2 * k.eta * offset;
         r.alpha += f;
         r.dDelta += f * h;

@@ -6,6 +6,7 @@
 set(GASFILL_ZIP_DOCUMENTS
     README.txt=packaging/windows/README.txt
     LICENSE.txt=LICENSE
+    COPYING-CoolProp.txt=calculation/eos/data/COPYING-CoolProp.txt
     guide.txt=docs/guide.md
     accuracy.txt=docs/accuracy.md
     data-sources.txt=docs/data-sources.md
