@@ -102,6 +102,24 @@ void JsonLine::number(std::uint64_t value) {
     this->value() = value;
 }
 
+void JsonLine::number(std::string_view text, JsonNumberTexts::Reader read, JsonNumberTexts& texts) {
+    const std::size_t hash = std::hash<std::string_view>{}(text) ^
+                             std::hash<const void*>{}(reinterpret_cast<const void*>(read));
+    JsonNumberTexts::Entry& entry = texts.entries_[hash % JsonNumberTexts::kEntries];
+    if (entry.pending == 0 && entry.read == read && entry.text == text) return constant(entry.json);
+    entry.read = read;
+    entry.text.assign(text);
+    entry.pending = ++texts.waits_;
+    const std::optional<double> number = read(text);
+    if (!number) {
+        entry.json = "null";
+        entry.pending = 0;
+        return null();
+    }
+    learning_.push_back({places_.size(), &entry, entry.pending});
+    this->number(*number);
+}
+
 void JsonLine::constant(std::string_view json) {
     constants_ += json;
 }
@@ -125,7 +143,16 @@ void JsonLine::finish(std::string& out) {
         const std::string_view constants = constants_;
         const char* from = constants.data();
         auto place = places_.begin();
+        auto learning = learning_.begin();
         forEachElement(values, [&](std::string_view element) {
+            const std::size_t index = static_cast<std::size_t>(place - places_.begin());
+            if (learning != learning_.end() && learning->value == index) {
+                if (learning->entry->pending == learning->wait) {
+                    learning->entry->json.assign(element);
+                    learning->entry->pending = 0;
+                }
+                ++learning;
+            }
             const char* until = constants.data() + *place++;
             to = std::copy(from, until, to);
             to = std::copy(element.begin(), element.end(), to);
@@ -135,6 +162,8 @@ void JsonLine::finish(std::string& out) {
     }
     constants_.clear();
     places_.clear();
+    // An entry whose element was not found stays pending, and so unused.
+    learning_.clear();
     hasMember_ = false;
 }
 

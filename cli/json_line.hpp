@@ -11,7 +11,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +41,32 @@ class JsonText {
     std::string text_;
 };
 
+// The JSON texts of numbers read from the texts they were shown as, learnt
+// as lines are dumped: a text met again is written as it was dumped before,
+// without being read or formatted again. A batch names the same few
+// temperatures, volumes and densities line after line, and formatting a
+// double is the dearest part of a line. A fixed number of entries, so that
+// input whose numbers all differ costs no more memory.
+class JsonNumberTexts {
+  public:
+    // What reads a text as a number; nullopt is written as null.
+    using Reader = std::optional<double> (*)(std::string_view text);
+
+  private:
+    friend class JsonLine;
+    struct Entry {
+        Reader read = nullptr;
+        std::string text;
+        std::string json;
+        // While the entry waits for its line to be dumped, the number of that
+        // wait: an entry taken over by another text meanwhile learns nothing.
+        std::uint64_t pending = 0;
+    };
+    static constexpr std::size_t kEntries = 1024;
+    std::vector<Entry> entries_ = std::vector<Entry>(kEntries);
+    std::uint64_t waits_ = 0;
+};
+
 class JsonLine {
   public:
     void beginObject();
@@ -49,6 +77,8 @@ class JsonLine {
     void string(std::string_view text);
     void number(double value);
     void number(std::uint64_t value);
+    // The number `read` reads from `text`, or null, through `texts`.
+    void number(std::string_view text, JsonNumberTexts::Reader read, JsonNumberTexts& texts);
     // Any other, such as an enumeration or an array, set in the slot given.
     nlohmann::ordered_json& value();
 
@@ -65,6 +95,14 @@ class JsonLine {
     // The constant texts of the line, and where in them each value goes.
     std::string constants_;
     std::vector<std::size_t> places_;
+    // The values whose dumped texts are to be learnt: their index among the
+    // values, the entry and its wait.
+    struct Learning {
+        std::size_t value;
+        JsonNumberTexts::Entry* entry;
+        std::uint64_t wait;
+    };
+    std::vector<Learning> learning_;
     nlohmann::ordered_json values_ = nlohmann::ordered_json::array();
     bool hasMember_ = false;
 };

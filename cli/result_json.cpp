@@ -172,14 +172,13 @@ const JsonText& unitsText(bool withTare) {
     return withTare ? with : without;
 }
 
-// A shown number as a JSON number, or null when the text shows none, as
-// setNumberOrNull writes it.
-void numberOrNull(JsonLine& json, std::string_view text) {
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+// A shown number, as setNumberOrNull reads it.
+std::optional<double> readShownNumber(std::string_view text) {
+    double number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        return json.null();
-    json.number(value);
+        return std::nullopt;
+    return number;
 }
 
 void numberOrNull(JsonLine& json, std::optional<double> value) {
@@ -222,23 +221,26 @@ void writeInput(JsonLine& json, const FillingInput& input) {
     json.endObject();
 }
 
-void writeValues(JsonLine& json, const FillingResult& result) {
+void writeValues(JsonLine& json, const FillingResult& result, JsonNumberTexts& numbers) {
     json.beginObject();
     json.key(kTemperature);
-    numberOrNull(json, readTemperature(result.input.temperature));
+    json.number(result.input.temperature, readTemperature, numbers);
     json.key(kVolume);
-    numberOrNull(json, readVolume(result.input.volume));
+    json.number(result.input.volume, readVolume, numbers);
     json.key(kDensity);
-    numberOrNull(json, result.outcome.densityText);
+    json.number(result.outcome.densityText, readShownNumber, numbers);
     json.key(kMass);
-    numberOrNull(json, result.outcome.massText);
+    json.number(result.outcome.massText, readShownNumber, numbers);
     json.key(kCoefficient);
-    numberOrNull(json, result.figures.coefficientText);
+    json.number(result.figures.coefficientText, readShownNumber, numbers);
     if (result.input.tare) {
         json.key(kTare);
-        numberOrNull(json, result.badTare ? std::nullopt : readTare(*result.input.tare));
+        if (result.badTare)
+            json.null();
+        else
+            json.number(*result.input.tare, readTare, numbers);
         json.key(kGross);
-        numberOrNull(json, result.figures.grossText);
+        json.number(result.figures.grossText, readShownNumber, numbers);
     }
     json.endObject();
 }
@@ -405,7 +407,7 @@ void ResultJsonWriter::writeListedGas(const FillingResult& result, const GasReco
                             : json.null();
     json.members(lowPressureRule());
     json.key(kValues);
-    writeValues(json, result);
+    writeValues(json, result, numbers_);
     json.key(kUnits);
     json.constant(unitsText(withTare).text());
     json.key(kP200);
