@@ -102,21 +102,43 @@ void JsonLine::number(std::uint64_t value) {
     this->value() = value;
 }
 
-void JsonLine::number(std::string_view text, JsonNumberTexts::Reader read, JsonNumberTexts& texts) {
+JsonValueTexts::Entry* JsonLine::known(std::string_view text, JsonValueTexts::Reader read,
+                                       JsonValueTexts& texts) {
     const std::size_t hash = std::hash<std::string_view>{}(text) ^
                              std::hash<const void*>{}(reinterpret_cast<const void*>(read));
-    JsonNumberTexts::Entry& entry = texts.entries_[hash % JsonNumberTexts::kEntries];
-    if (entry.pending == 0 && entry.read == read && entry.text == text) return constant(entry.json);
+    JsonValueTexts::Entry& entry = texts.entries_[hash % JsonValueTexts::kEntries];
+    if (entry.learnt && entry.read == read && entry.text == text) {
+        constant(entry.json);
+        return nullptr;
+    }
+    entry.learnt = false;
     entry.read = read;
     entry.text.assign(text);
     entry.pending = ++texts.waits_;
+    return &entry;
+}
+
+void JsonLine::learn(JsonValueTexts::Entry& entry) {
+    learning_.push_back({places_.size(), &entry, entry.pending});
+}
+
+void JsonLine::string(std::string_view text, JsonValueTexts& texts) {
+    JsonValueTexts::Entry* entry = known(text, nullptr, texts);
+    if (!entry) return;
+    learn(*entry);
+    string(text);
+}
+
+void JsonLine::number(std::string_view text, JsonValueTexts::Reader read, JsonValueTexts& texts) {
+    JsonValueTexts::Entry* entry = known(text, read, texts);
+    if (!entry) return;
     const std::optional<double> number = read(text);
     if (!number) {
-        entry.json = "null";
-        entry.pending = 0;
+        entry->json = "null";
+        entry->learnt = true;
         return null();
     }
-    learning_.push_back({places_.size(), &entry, entry.pending});
+    learn(*entry);
     this->number(*number);
 }
 
@@ -149,7 +171,7 @@ void JsonLine::finish(std::string& out) {
             if (learning != learning_.end() && learning->value == index) {
                 if (learning->entry->pending == learning->wait) {
                     learning->entry->json.assign(element);
-                    learning->entry->pending = 0;
+                    learning->entry->learnt = true;
                 }
                 ++learning;
             }
@@ -162,7 +184,7 @@ void JsonLine::finish(std::string& out) {
     }
     constants_.clear();
     places_.clear();
-    // An entry whose element was not found stays pending, and so unused.
+    // An entry whose element was not found stays unlearnt.
     learning_.clear();
     hasMember_ = false;
 }

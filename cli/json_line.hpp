@@ -41,20 +41,22 @@ class JsonText {
     std::string text_;
 };
 
-// The JSON texts of numbers read from the texts they were shown as, learnt
-// as lines are dumped: a text met again is written as it was dumped before,
-// without being read or formatted again. A batch names the same few
-// temperatures, volumes and densities line after line, and formatting a
-// double is the dearest part of a line. A fixed number of entries, so that
-// input whose numbers all differ costs no more memory.
-class JsonNumberTexts {
+// The JSON texts of values given as texts (a string, or the number read from
+// it), learnt as lines are dumped: a text met again is written as it was
+// dumped before, without being read, escaped or formatted again. A batch
+// names the same few gases, temperatures, volumes and densities line after
+// line, and formatting a double is the dearest part of a line. A fixed number
+// of entries, so that input whose texts all differ costs no more memory.
+class JsonValueTexts {
   public:
-    // What reads a text as a number; nullopt is written as null.
+    // What reads a text as a number; nullopt is written as null. None for
+    // the text as a string.
     using Reader = std::optional<double> (*)(std::string_view text);
 
   private:
     friend class JsonLine;
     struct Entry {
+        bool learnt = false;
         Reader read = nullptr;
         std::string text;
         std::string json;
@@ -75,10 +77,12 @@ class JsonLine {
 
     // Values that change from line to line.
     void string(std::string_view text);
+    // The same through `texts`.
+    void string(std::string_view text, JsonValueTexts& texts);
     void number(double value);
     void number(std::uint64_t value);
     // The number `read` reads from `text`, or null, through `texts`.
-    void number(std::string_view text, JsonNumberTexts::Reader read, JsonNumberTexts& texts);
+    void number(std::string_view text, JsonValueTexts::Reader read, JsonValueTexts& texts);
     // Any other, such as an enumeration or an array, set in the slot given.
     nlohmann::ordered_json& value();
 
@@ -95,11 +99,17 @@ class JsonLine {
     // The constant texts of the line, and where in them each value goes.
     std::string constants_;
     std::vector<std::size_t> places_;
+    // The entry of a text written as it was learnt, none; else the entry
+    // that is to learn it.
+    JsonValueTexts::Entry* known(std::string_view text, JsonValueTexts::Reader read,
+                                 JsonValueTexts& texts);
+    void learn(JsonValueTexts::Entry& entry);
+
     // The values whose dumped texts are to be learnt: their index among the
     // values, the entry and its wait.
     struct Learning {
         std::size_t value;
-        JsonNumberTexts::Entry* entry;
+        JsonValueTexts::Entry* entry;
         std::uint64_t wait;
     };
     std::vector<Learning> learning_;

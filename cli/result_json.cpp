@@ -206,22 +206,22 @@ void enumeration(JsonLine& json, decltype(kLast) value) {
         json.value() = value;
 }
 
-void writeInput(JsonLine& json, const FillingInput& input) {
+void writeInput(JsonLine& json, const FillingInput& input, JsonValueTexts& texts) {
     json.beginObject();
     json.key(kGas);
-    json.string(input.gas);
+    json.string(input.gas, texts);
     json.key(kTemperature);
-    json.string(input.temperature);
+    json.string(input.temperature, texts);
     json.key(kVolume);
-    json.string(input.volume);
+    json.string(input.volume, texts);
     if (input.tare) {
         json.key(kTare);
-        json.string(*input.tare);
+        json.string(*input.tare, texts);
     }
     json.endObject();
 }
 
-void writeValues(JsonLine& json, const FillingResult& result, JsonNumberTexts& numbers) {
+void writeValues(JsonLine& json, const FillingResult& result, JsonValueTexts& numbers) {
     json.beginObject();
     json.key(kTemperature);
     json.number(result.input.temperature, readTemperature, numbers);
@@ -373,7 +373,7 @@ void ResultJsonWriter::writeListedGas(const FillingResult& result, const GasReco
         json.number(static_cast<std::uint64_t>(*line));
     }
     json.key(kGas);
-    json.string(result.input.gas);
+    json.string(result.input.gas, texts_);
     json.members(row.range);
     json.key(kStatus);
     if (const std::string_view status = result.status(); status == kBadTareStatus)
@@ -381,17 +381,17 @@ void ResultJsonWriter::writeListedGas(const FillingResult& result, const GasReco
     else
         enumeration<CalculationStatus::duplicateComponent>(json, result.outcome.status);
     json.key(kDensity);
-    json.string(result.outcome.densityText);
+    json.string(result.outcome.densityText, texts_);
     json.key(kMass);
-    json.string(result.outcome.massText);
+    json.string(result.outcome.massText, texts_);
     json.key(kCoefficient);
-    json.string(result.figures.coefficientText);
+    json.string(result.figures.coefficientText, texts_);
     if (withTare) {
         json.key(kGross);
-        json.string(result.figures.grossText);
+        json.string(result.figures.grossText, texts_);
     }
     json.key(kInput);
-    writeInput(json, result.input);
+    writeInput(json, result.input, texts_);
     if (!result.input.extra.empty()) {
         json.key(kExtra);
         ordered_json& extra = json.value();
@@ -407,7 +407,7 @@ void ResultJsonWriter::writeListedGas(const FillingResult& result, const GasReco
                             : json.null();
     json.members(lowPressureRule());
     json.key(kValues);
-    writeValues(json, result, numbers_);
+    writeValues(json, result, texts_);
     json.key(kUnits);
     json.constant(unitsText(withTare).text());
     json.key(kP200);
@@ -423,7 +423,7 @@ void ResultJsonWriter::writeListedGas(const FillingResult& result, const GasReco
     }
     if (!note.empty()) {
         json.key(kNote);
-        json.string(note);
+        json.string(note, texts_);
     }
     json.endObject();
     json.finish(out_);

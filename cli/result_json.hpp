@@ -78,7 +78,7 @@ class ResultJsonWriter {
     // hold values of the same types, so their slots keep their buffers.
     std::array<JsonLine, 2> fast_;
     std::array<RowMembers, kGasCount> rows_;
-    JsonNumberTexts numbers_;
+    JsonValueTexts texts_;
     // For the rest, by shape: line number, tare, problem, suggestions, note,
     // pressure, extra columns, mixture; and the bad line.
     std::array<nlohmann::ordered_json, 257> lines_;
