@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "calculation/number_text.hpp"
+#include "catalogue/p200_ratios.hpp"
 #include "cli/json_names.hpp"
 #include "cli/result_csv.hpp"
 
@@ -144,6 +145,106 @@ std::size_t shapeOf(const ResultLine& line) {
 
 constexpr std::size_t kBadLineShape = 256;
 
+// The fast path's keys and constant texts, dumped once.
+const JsonKey kLine{"line"}, kGas{"gas"}, kRangeLow{"rangeLow"}, kRangeHigh{"rangeHigh"},
+    kStatus{"status"}, kDensity{"density"}, kMass{"mass"}, kCoefficient{"coefficient"},
+    kGross{"gross"}, kInput{"input"}, kTemperature{"temperature"}, kVolume{"volume"}, kTare{"tare"},
+    kExtra{"extra"}, kMatchedGas{"matchedGas"}, kMatchKind{"matchKind"}, kNameEn{"name_en"},
+    kCas{"cas"}, kCriticalTemp{"criticalTemp"}, kGasClass{"gasClass"}, kValues{"values"},
+    kUnits{"units"}, kP200{"p200"}, kAboveP200{"aboveP200"}, kProblem{"problem"}, kNote{"note"};
+
+// Without a working pressure the rule is always the low-pressure formula's.
+const std::string& lowPressureRule() {
+    static const std::string text = [] {
+        std::string members(JsonText(ordered_json::object({{"rule", "lowPressureFormula"},
+                                                           {"workingPressure", nullptr},
+                                                           {"testPressure", nullptr},
+                                                           {"p200Ratio", nullptr}}))
+                                .text());
+        return members.substr(1, members.size() - 2);
+    }();
+    return text;
+}
+
+const JsonText& unitsText(bool withTare) {
+    static const JsonText without{unitsJson(false)};
+    static const JsonText with{unitsJson(true)};
+    return withTare ? with : without;
+}
+
+// A shown number, as setNumberOrNull reads it.
+std::optional<double> readShownNumber(std::string_view text) {
+    double number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return number;
+}
+
+void numberOrNull(JsonLine& json, std::optional<double> value) {
+    value ? json.number(*value) : json.null();
+}
+
+void textOrNull(JsonLine& json, std::string_view text) {
+    text.empty() ? json.null() : json.string(text);
+}
+
+// A value of an enumeration whose last value is `kLast`, its text dumped
+// once for each value through its NLOHMANN_JSON_SERIALIZE_ENUM table.
+template <auto kLast>
+void enumeration(JsonLine& json, decltype(kLast) value) {
+    static const auto texts = [] {
+        std::array<std::string, static_cast<std::size_t>(kLast) + 1> all;
+        for (std::size_t i = 0; i < all.size(); ++i)
+            all[i] = JsonText(ordered_json(static_cast<decltype(kLast)>(i))).text();
+        return all;
+    }();
+    const auto index = static_cast<std::size_t>(value);
+    if (index < texts.size())
+        json.constant(texts[index]);
+    else
+        json.value() = value;
+}
+
+void writeInput(JsonLine& json, const FillingInput& input, JsonValueTexts& texts) {
+    json.beginObject();
+    json.key(kGas);
+    json.string(input.gas, texts);
+    json.key(kTemperature);
+    json.string(input.temperature, texts);
+    json.key(kVolume);
+    json.string(input.volume, texts);
+    if (input.tare) {
+        json.key(kTare);
+        json.string(*input.tare, texts);
+    }
+    json.endObject();
+}
+
+void writeValues(JsonLine& json, const FillingResult& result, JsonValueTexts& numbers) {
+    json.beginObject();
+    json.key(kTemperature);
+    json.number(result.input.temperature, readTemperature, numbers);
+    json.key(kVolume);
+    json.number(result.input.volume, readVolume, numbers);
+    json.key(kDensity);
+    json.number(result.outcome.densityText, readShownNumber, numbers);
+    json.key(kMass);
+    json.number(result.outcome.massText, readShownNumber, numbers);
+    json.key(kCoefficient);
+    json.number(result.figures.coefficientText, readShownNumber, numbers);
+    if (result.input.tare) {
+        json.key(kTare);
+        if (result.badTare)
+            json.null();
+        else
+            json.number(*result.input.tare, readTare, numbers);
+        json.key(kGross);
+        json.number(result.figures.grossText, readShownNumber, numbers);
+    }
+    json.endObject();
+}
+
 }  // namespace
 
 void to_json(ordered_json& json, const ResultLine& line) {
@@ -221,12 +322,112 @@ void to_json(ordered_json& json, const BadLine& line) {
     setText(member["text"], line.text);
 }
 
+const ResultJsonWriter::RowMembers& ResultJsonWriter::rowMembers(const GasRecord& record) {
+    RowMembers& row = rows_[static_cast<std::size_t>(&record - gasCatalogue().data())];
+    if (!row.range.empty()) return row;
+    JsonLine json;
+    json.key(kRangeLow);
+    json.string(record.rangeLow);
+    json.key(kRangeHigh);
+    json.string(record.rangeHigh);
+    json.finish(row.range);
+    json.key(kMatchedGas);
+    json.string(record.name);
+    json.finish(row.matchedGas);
+    json.key(kNameEn);
+    textOrNull(json, record.englishName);
+    json.key(kCas);
+    textOrNull(json, record.cas);
+    json.key(kCriticalTemp);
+    numberOrNull(json, readNumber(record.rangeHigh));
+    json.finish(row.facts);
+    ordered_json p200;
+    setP200(p200, p200Ratios(record));
+    row.p200 = JsonText(p200).text();
+    return row;
+}
+
 void ResultJsonWriter::write(const FillingResult& result, std::optional<std::size_t> line,
                              std::string_view note) {
+    // A working pressure and a mixture are rare in a batch: they and an
+    // unknown gas take the general path.
+    if (const GasRecord* record = result.record(); record && !result.input.pressure)
+        return writeListedGas(result, *record, line, note);
     const ResultLine resultLine{result, line, note};
     ordered_json& json = lines_[shapeOf(resultLine)];
     to_json(json, resultLine);
     append(json);
+}
+
+// The members of to_json in its order, for a matched gas without a working
+// pressure (so neither components, the pressure rule's figures nor
+// suggestions).
+void ResultJsonWriter::writeListedGas(const FillingResult& result, const GasRecord& record,
+                                      std::optional<std::size_t> line, std::string_view note) {
+    const RowMembers& row = rowMembers(record);
+    const bool withTare = result.input.tare.has_value();
+    JsonLine& json = fast_[withTare ? 1 : 0];
+    json.beginObject();
+    if (line) {
+        json.key(kLine);
+        json.number(static_cast<std::uint64_t>(*line));
+    }
+    json.key(kGas);
+    json.string(result.input.gas, texts_);
+    json.members(row.range);
+    json.key(kStatus);
+    if (const std::string_view status = result.status(); status == kBadTareStatus)
+        json.string(status);
+    else
+        enumeration<CalculationStatus::duplicateComponent>(json, result.outcome.status);
+    json.key(kDensity);
+    json.string(result.outcome.densityText, texts_);
+    json.key(kMass);
+    json.string(result.outcome.massText, texts_);
+    json.key(kCoefficient);
+    json.string(result.figures.coefficientText, texts_);
+    if (withTare) {
+        json.key(kGross);
+        json.string(result.figures.grossText, texts_);
+    }
+    json.key(kInput);
+    writeInput(json, result.input, texts_);
+    if (!result.input.extra.empty()) {
+        json.key(kExtra);
+        ordered_json& extra = json.value();
+        extra = ordered_json::array();
+        for (const std::string_view field : result.input.extra) extra.push_back(field);
+    }
+    json.members(row.matchedGas);
+    json.key(kMatchKind);
+    enumeration<GasMatchKind::alias>(json, result.match->kind);
+    json.members(row.facts);
+    json.key(kGasClass);
+    result.figures.gasClass ? enumeration<GasClass::permanent>(json, *result.figures.gasClass)
+                            : json.null();
+    json.members(lowPressureRule());
+    json.key(kValues);
+    writeValues(json, result, texts_);
+    json.key(kUnits);
+    json.constant(unitsText(withTare).text());
+    json.key(kP200);
+    json.constant(row.p200);
+    json.key(kAboveP200);
+    if (result.p200.empty() || !result.hasCoefficient)
+        json.null();
+    else
+        json.constant(result.aboveP200.empty() ? "false" : "true");
+    if (!result.ok()) {
+        json.key(kProblem);
+        json.string(result.problem());
+    }
+    if (!note.empty()) {
+        json.key(kNote);
+        json.string(note, texts_);
+    }
+    json.endObject();
+    json.finish(out_);
+    out_ += '\n';
 }
 
 void ResultJsonWriter::writeBadLine(std::size_t line, std::string_view text,

@@ -8,7 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue/gas_catalogue.hpp"
 #include "cli/filling_result.hpp"
+#include "cli/json_line.hpp"
 
 namespace gasfill::cli {
 
@@ -40,8 +42,13 @@ struct BadLine {
 void to_json(nlohmann::ordered_json& json, const ResultLine& line);
 void to_json(nlohmann::ordered_json& json, const BadLine& line);
 
-// Appends lines of JSON to a text, reusing one object for each shape of
-// line so that a long batch builds no object and no key a line.
+// Appends lines of JSON to a text. A listed gas without a working pressure,
+// what nearly every line of a station's batch is, takes a fast path: its keys,
+// constant members and catalogue row's members are dumped once and only the
+// values that change are dumped a line (see JsonLine). The rare lines (an
+// unknown gas, a mixture, a working pressure, a bad line) are dumped whole
+// through to_json, reusing one object for each shape so that no key is built
+// a line. Both give the same bytes.
 class ResultJsonWriter {
   public:
     // Appends to `out`, which must outlive the writer.
@@ -52,11 +59,28 @@ class ResultJsonWriter {
     void writeBadLine(std::size_t line, std::string_view text, std::string_view problem);
 
   private:
+    void writeListedGas(const FillingResult& result, const GasRecord& record,
+                        std::optional<std::size_t> line, std::string_view note);
     void append(const nlohmann::ordered_json& json);
 
+    // What every result of a catalogue row says of the row, dumped the first
+    // time a result names it.
+    struct RowMembers {
+        std::string range;       // rangeLow, rangeHigh
+        std::string matchedGas;  // matchedGas
+        std::string facts;       // name_en, cas, criticalTemp
+        std::string p200;        // the value of p200
+    };
+    const RowMembers& rowMembers(const GasRecord& record);
+
     std::string& out_;
-    // By shape: line number, tare, problem, suggestions, note, pressure, extra
-    // columns, mixture; and the bad line.
+    // For the fast path, without a tare and with one: lines of the same shape
+    // hold values of the same types, so their slots keep their buffers.
+    std::array<JsonLine, 2> fast_;
+    std::array<RowMembers, kGasCount> rows_;
+    JsonValueTexts texts_;
+    // For the rest, by shape: line number, tare, problem, suggestions, note,
+    // pressure, extra columns, mixture; and the bad line.
     std::array<nlohmann::ordered_json, 257> lines_;
 };
 
