@@ -1,5 +1,6 @@
 #include "calculation/calculation.hpp"
 
+#include <array>
 #include <cmath>
 
 #include "calculation/density.hpp"
@@ -58,20 +59,40 @@ CalculationOutcome runCalculation(std::string_view gasText, std::string_view low
     return describeFilling(fillingValues(*record, temperatureText, volumeText));
 }
 
+namespace {
+
+// The range's lower limit as the range display shows it, read as a typed
+// temperature is; read once for each row of the catalogue.
+std::optional<double> shownLowerLimit(const GasRecord& record) noexcept {
+    static const auto limits = [] {
+        std::array<std::optional<double>, kGasCount> all{};
+        for (std::size_t i = 0; i < kGasCount; ++i) all[i] = readNumber(gasCatalogue()[i].rangeLow);
+        return all;
+    }();
+    const GasCatalogue& rows = gasCatalogue();
+    if (&record < rows.data() || &record >= rows.data() + rows.size())
+        return readNumber(record.rangeLow);
+    return limits[static_cast<std::size_t>(&record - rows.data())];
+}
+
+}  // namespace
+
 FillingValues fillingValues(const GasRecord& record, std::string_view temperatureText,
                             std::string_view volumeText) noexcept {
+    return fillingValues(record, readTemperature(temperatureText), readVolume(volumeText));
+}
+
+FillingValues fillingValues(const GasRecord& record, std::optional<double> temperature,
+                            std::optional<double> volume) noexcept {
     using enum CalculationStatus;
-    const auto temperature = readTemperature(temperatureText);
     if (!temperature || *temperature < -kCelsiusToKelvin) return {badTemperature, {}, {}};
-    // The limit as the range display shows it, read as a typed temperature is:
-    // typing the shown "-101.03" gives a result, anything lower does not.
-    const auto rangeLow = readNumber(record.rangeLow);
+    // Typing the shown "-101.03" gives a result, anything lower does not.
+    const auto rangeLow = shownLowerLimit(record);
     if (!rangeLow || *temperature < *rangeLow) return {belowRange, {}, {}};
 
     const auto density = liquidDensity(record, *temperature);
     if (!density) return {supercritical, {}, {}};
 
-    const auto volume = readVolume(volumeText);
     if (!volume || !(*volume > 0)) return {badVolume, density, {}};
     const double mass = fillingMass(*density, *volume);
     // A volume near the largest double can overflow the product.

@@ -82,6 +82,9 @@ struct FillingValues {
 };
 FillingValues fillingValues(const GasRecord& record, std::string_view temperatureText,
                             std::string_view volumeText) noexcept;
+// The same with the temperature (°C) and volume (L) already read from their texts.
+FillingValues fillingValues(const GasRecord& record, std::optional<double> temperature,
+                            std::optional<double> volume) noexcept;
 
 // The displays' texts for those numbers, and for the status unknownGas
 // ("未知气体", no mass) whose values hold no numbers.

@@ -1,6 +1,7 @@
 #include "calculation/p200_comparison.hpp"
 
 #include <cmath>
+#include <optional>
 
 #include "calculation/fixed_format.hpp"
 #include "calculation/number_text.hpp"
@@ -10,10 +11,13 @@ namespace gasfill {
 std::vector<P200Excess> aboveP200(const GasRecord& record, double coefficient) {
     std::vector<P200Excess> excesses;
     if (!std::isfinite(coefficient)) return excesses;
-    const double shown = readNumber(formatFixed(coefficient, 3)).value_or(coefficient);
-    for (const P200Ratio& ratio : p200Ratios(record))
-        if (coefficient > ratio.maxRatio)
-            excesses.push_back({&ratio, (shown / ratio.maxRatio - 1) * 100});
+    // The coefficient as shown, only once a ratio is exceeded: most fillings exceed none.
+    std::optional<double> shown;
+    for (const P200Ratio& ratio : p200Ratios(record)) {
+        if (!(coefficient > ratio.maxRatio)) continue;
+        if (!shown) shown = readNumber(formatFixed(coefficient, 3)).value_or(coefficient);
+        excesses.push_back({&ratio, (*shown / ratio.maxRatio - 1) * 100});
+    }
     return excesses;
 }
 

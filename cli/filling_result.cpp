@@ -54,7 +54,7 @@ std::string shortestNumber(double value) {
 
 void addTare(FillingResult& result, std::optional<double>& tare) {
     if (!result.input.tare) return;
-    tare = readTare(*result.input.tare);
+    tare = result.tare;
     result.badTare = !tare;
 }
 
@@ -86,6 +86,9 @@ FillingResult computeFilling(const FillingInput& input) {
 FillingResult computeFilling(const FillingInput& input, const GasFinding& gas) {
     FillingResult result;
     result.input = input;
+    result.temperature = readTemperature(input.temperature);
+    result.volume = readVolume(input.volume);
+    if (input.tare) result.tare = readTare(*input.tare);
     result.match = gas.match;
     if (!result.match) {
         result.suggestions = gas.suggestions;
@@ -111,7 +114,7 @@ FillingResult computeFilling(const FillingInput& input, const GasFinding& gas) {
         return result;
     }
     const GasRecord& record = *result.match->record;
-    const FillingValues values = fillingValues(record, input.temperature, input.volume);
+    const FillingValues values = fillingValues(record, result.temperature, result.volume);
     result.outcome = describeFilling(values);
     std::optional<double> tare;
     addTare(result, tare);

@@ -37,6 +37,9 @@ struct FillingResult {
     std::optional<MixtureParse> composition;
     // When nothing matched: near names of the gas, or of the unknown component.
     std::vector<std::string_view> suggestions;
+    // The numbers read from the input's temperature, volume and tare texts,
+    // read once for the calculation and the numbers written beside them.
+    std::optional<double> temperature, volume, tare;
     CalculationOutcome outcome;
     StationFigures figures;
     bool badTare = false;

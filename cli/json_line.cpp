@@ -1,6 +1,8 @@
 #include "cli/json_line.hpp"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 
 namespace gasfill::cli {
 namespace {
@@ -99,7 +101,11 @@ void JsonLine::number(double value) {
 }
 
 void JsonLine::number(std::uint64_t value) {
-    this->value() = value;
+    // Plain digits, as dump() writes them; written among the constants, a
+    // line whose other values are all learnt needs no dump() at all.
+    std::array<char, 24> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    constants_.append(digits.data(), end);
 }
 
 JsonValueTexts::Entry* JsonLine::known(std::string_view text, JsonValueTexts::Reader read,

@@ -114,9 +114,9 @@ void appendResultCsvRow(std::string& out, const CsvLayout& layout, std::optional
     if (layout.lineColumn) fields.add(line ? lineNumberText(*line, lineBuffer) : "");
     const FillingInput& input = result.input;
     fields.add(input.gas);
-    const NumberRead temperature(readTemperature(input.temperature));
-    const NumberRead volume(readVolume(input.volume));
-    const NumberRead tare(input.tare ? readTare(*input.tare) : std::nullopt);
+    const NumberRead temperature(result.temperature);
+    const NumberRead volume(result.volume);
+    const NumberRead tare(result.tare);
     if (layout.inputColumns) {
         fields.add(input.temperature);
         fields.add(input.volume);
