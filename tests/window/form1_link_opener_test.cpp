@@ -31,7 +31,8 @@ class Form1LinkOpenerTest : public Form1Fixture {
     bool writeFake(const QByteArray& ending) {
         QFile fake(fakePath());
         if (!fake.open(QIODevice::WriteOnly)) return false;
-        fake.write("#!/bin/sh\n{ echo \"$$\"; echo \"$#\"; printf '%s\\n' \"$@\"; } >>'" +
+        // One printf, one write: two fakes running at once append whole records.
+        fake.write("#!/bin/sh\nprintf '%s\\n' \"$$\" \"$#\" \"$@\" >>'" +
                    QFile::encodeName(callsPath()) + "'\n" + ending + "\n");
         fake.close();
         return fake.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
