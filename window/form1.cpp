@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,14 +81,21 @@ constexpr int kEntryMaxLength = 400;
 // text the moment the list is filled, and laying out that Chinese name would
 // look up the fallback fonts for Han script at start, a twelfth of the start's
 // work, for a text the gas box clears at once.
+//
+// The box takes the window's font at its creation, and its line edit comes
+// with a completer of its own: a font set on the box itself would build its
+// drop-down list at start, and a line edit without a completer would get a
+// default one over the box's list; each is a few percent of the start.
 QComboBox* createComboBox(QWidget* form, const QRect& geometry, const QStringList& items,
                           int initialIndex) {
     auto* box = new QComboBox(form);
     box->setGeometry(geometry);
-    box->setFont(songFont(kEntryPointSize));
     box->addItems(items);
     box->setCurrentIndex(initialIndex);
-    box->setEditable(true);
+    auto* line = new QLineEdit(box);
+    line->setCompleter(new QCompleter(line));
+    line->setPalette(box->palette());
+    box->setLineEdit(line);
     box->setCompleter(nullptr);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setFocusPolicy(Qt::StrongFocus);
@@ -108,6 +116,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent, borderlessWindowFlags()) {
     setFixedSize(kClientSize);
     move(kOpeningPosition);
     setMouseTracking(true);
+    // The entry boxes' font, which every element created after this inherits.
+    setFont(songFont(kEntryPointSize));
 
     // Later siblings lie in front of earlier ones.
     auto* background = new QLabel(this);
@@ -203,9 +213,6 @@ void Form1::createEntryBoxes() {
              QStringLiteral("最高使用温度（℃）：充装后容器可能达到的最高温度，"
                             "低压液化气体一般取 60 ℃"));
     Text1->setGeometry(136, 152, 73, 20);
-    // The text after the font: a line edit lays its text out at once, and in
-    // the window's default font that is a font lookup the window never uses.
-    Text1->setFont(songFont(kEntryPointSize));
     Text1->setText(QStringLiteral("60"));
     Text1->setFocusPolicy(Qt::StrongFocus);
     Text1->setCursor(Qt::ArrowCursor);
