@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,14 +81,22 @@ constexpr int kEntryMaxLength = 400;
 // text the moment the list is filled, and laying out that Chinese name would
 // look up the fallback fonts for Han script at start, a twelfth of the start's
 // work, for a text the gas box clears at once.
+//
+// The box takes the window's font at its creation, and its line edit comes
+// with a completer, lent for the moment the box takes it: a font set on the
+// box itself would build its drop-down list at start, and a line edit without
+// a completer would get a default one over the box's list; each is a few
+// percent of the start.
 QComboBox* createComboBox(QWidget* form, const QRect& geometry, const QStringList& items,
-                          int initialIndex) {
+                          int initialIndex, QCompleter& lent) {
     auto* box = new QComboBox(form);
     box->setGeometry(geometry);
-    box->setFont(songFont(kEntryPointSize));
     box->addItems(items);
     box->setCurrentIndex(initialIndex);
-    box->setEditable(true);
+    auto* line = new QLineEdit(box);
+    line->setCompleter(&lent);
+    line->setPalette(box->palette());
+    box->setLineEdit(line);
     box->setCompleter(nullptr);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setFocusPolicy(Qt::StrongFocus);
@@ -108,6 +117,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent, borderlessWindowFlags()) {
     setFixedSize(kClientSize);
     move(kOpeningPosition);
     setMouseTracking(true);
+    // The entry boxes' font, which every element created after this inherits.
+    setFont(songFont(kEntryPointSize));
 
     // Later siblings lie in front of earlier ones.
     auto* background = new QLabel(this);
@@ -191,7 +202,8 @@ void Form1::createHitArea(const HitAreaElement& element) {
 }
 
 void Form1::createEntryBoxes() {
-    Combo1 = createComboBox(this, {8, 152, 113, 20}, gasList(), -1);
+    QCompleter lent;
+    Combo1 = createComboBox(this, {8, 152, 113, 20}, gasList(), -1, lent);
     describe(Combo1, "Combo1", QStringLiteral("气体名称"),
              QStringLiteral("气体名称：从列表中选择，或输入名称的一部分查找"));
     Combo1->setCurrentIndex(-1);
@@ -203,16 +215,13 @@ void Form1::createEntryBoxes() {
              QStringLiteral("最高使用温度（℃）：充装后容器可能达到的最高温度，"
                             "低压液化气体一般取 60 ℃"));
     Text1->setGeometry(136, 152, 73, 20);
-    // The text after the font: a line edit lays its text out at once, and in
-    // the window's default font that is a font lookup the window never uses.
-    Text1->setFont(songFont(kEntryPointSize));
     Text1->setText(QStringLiteral("60"));
     Text1->setFocusPolicy(Qt::StrongFocus);
     Text1->setCursor(Qt::ArrowCursor);
     Text1->setMaxLength(kEntryMaxLength);
     Text1->setAttribute(Qt::WA_NoMousePropagation);
 
-    Combo2 = createComboBox(this, {232, 152, 73, 20}, volumeList(), 0);
+    Combo2 = createComboBox(this, {232, 152, 73, 20}, volumeList(), 0, lent);
     describe(Combo2, "Combo2", QStringLiteral("水容积"),
              QStringLiteral("水容积（L）：容器的水容积，从列表中选择或直接输入"));
     Combo2->setCurrentIndex(0);
@@ -222,14 +231,14 @@ void Form1::createEntryBoxes() {
         labelForScreenReaders(box);
     setTabOrder(Combo1, Text1);
     setTabOrder(Text1, Combo2);
-    createPressureBox();
+    createPressureBox(lent);
     Combo1->setFocus();
 }
 
 // Empty at start and never filled in: a pressure the user did not give
 // would be a limit nobody checked.
-void Form1::createPressureBox() {
-    Combo3 = createComboBox(this, pressure_elements::kBox, workingPressureList(), -1);
+void Form1::createPressureBox(QCompleter& lent) {
+    Combo3 = createComboBox(this, pressure_elements::kBox, workingPressureList(), -1, lent);
     describe(Combo3, "Combo3", QStringLiteral("公称工作压力"),
              QStringLiteral("公称工作压力（MPa，表压）：气瓶上标注的公称工作压力，"
                             "最高使用温度时瓶内压力不超过它；也可输入 bar"));

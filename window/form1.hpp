@@ -7,11 +7,12 @@
 #include <QWidget>
 #include <string_view>
 
-#include "window/pressure_box.hpp"
 #include "calculation/remembered_range.hpp"
+#include "window/pressure_box.hpp"
 
 class QCloseEvent;
 class QComboBox;
+class QCompleter;
 class QLabel;
 class QLineEdit;
 class QMouseEvent;
@@ -37,7 +38,7 @@ class Form1 final : public QWidget {
     void createDisplays();
     void createHitArea(const HitAreaElement& element);
     void createEntryBoxes();
-    void createPressureBox();
+    void createPressureBox(QCompleter& lent);
     void connectEntryBoxes();
 
     QLabel* picture(std::string_view name) const;

@@ -1,6 +1,8 @@
 // Form1's elements as the window opens: geometry, kind, style, stacking,
 // focus and the gas box's handling of typed text.
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -215,6 +217,27 @@ class Form1LayoutTest : public Form1Fixture {
         QCOMPARE(font.family(), QString("宋体"));
         QCOMPARE(font.pointSize(), 9);
         QVERIFY(!font.bold());
+    }
+
+    void dropDownListFont_data() {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"Combo1", "Combo2", "Combo3"}) QTest::newRow(name) << name;
+    }
+    // The lists that drop down are windows of their own, which do not take
+    // the window's font by themselves.
+    void dropDownListFont() {
+        QFETCH(QString, name);
+        auto* box = element<QComboBox>(*form, name);
+        for (const QFont& font : {box->view()->font(), box->view()->window()->font()}) {
+            QCOMPARE(font.family(), QString("宋体"));
+            QCOMPARE(font.pointSize(), 9);
+            QVERIFY(!font.bold());
+        }
+        if (name == "Combo1") {
+            const QFont names = box->completer()->popup()->font();
+            QCOMPARE(names.family(), QString("宋体"));
+            QCOMPARE(names.pointSize(), 9);
+        }
     }
 
     void fontResolvesToASongFace_data() {
