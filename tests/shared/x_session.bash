@@ -9,6 +9,8 @@
 #   fail MESSAGE                     ends the test with the program's output
 #   pointer_to X Y                   the pointer to X,Y of the window
 #   snap NAME X Y W H                saves the screen's pixels of that window area as NAME
+#   await_popup                      prints a shown list or menu of the program
+#   await_clipboard TEXT             prints the clipboard once it holds TEXT
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -92,3 +94,26 @@ same() { [[ $(differing_pixels "$work/$1.png" "$work/$2.png") == 0 ]]; }
 differs_from() { snap "$2" "${@:3}"; ! same "$1" "$2"; }
 # matches BEFORE NAME X Y W H: snaps NAME, true when it shows what BEFORE showed.
 matches() { snap "$2" "${@:3}"; same "$1" "$2"; }
+
+# await_popup: prints a shown window of the program other than its main window.
+await_popup() {
+    local popup=
+    find_popup() {
+        local id
+        for id in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null); do
+            [[ $id != "$window" ]] && popup=$id && return 0
+        done
+        return 1
+    }
+    await "a list or menu of the program" find_popup || return 1
+    echo "$popup"
+}
+
+# await_clipboard TEXT: prints the clipboard once it holds TEXT, or what it
+# holds when the wait gives up ("empty" for nothing).
+await_clipboard() {
+    local text
+    holds() { text=$(xclip -o -selection clipboard 2>/dev/null) || text=; [[ $text == "$1" ]]; }
+    await "$1 on the clipboard" holds "$1" || true
+    echo "${text:-empty}"
+}

@@ -120,29 +120,6 @@ await_position() {
     await "window $1 at $2" at "$1" "$2"
 }
 
-# await_popup: prints a shown window of the program other than its main window.
-await_popup() {
-    local popup=
-    find_popup() {
-        local id
-        for id in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null); do
-            [[ $id != "$window" ]] && popup=$id && return 0
-        done
-        return 1
-    }
-    await "a list or menu of the program" find_popup || return 1
-    echo "$popup"
-}
-
-# await_clipboard TEXT: prints the clipboard once it holds TEXT, or what it
-# holds when the wait gives up ("empty" for nothing).
-await_clipboard() {
-    local text
-    holds() { text=$(xclip -o -selection clipboard 2>/dev/null) || text=; [[ $text == "$1" ]]; }
-    await "$1 on the clipboard" holds "$1" || true
-    echo "${text:-empty}"
-}
-
 # await_exit: sets $exit_status to the program's exit status once it has
 # ended ("still running" if it has not). Not in a subshell: only this shell
 # can wait for its child.
