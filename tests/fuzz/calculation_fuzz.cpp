@@ -16,6 +16,7 @@
 #include "calculation/mixture.hpp"
 #include "calculation/number_text.hpp"
 #include "catalogue/gas_catalogue.hpp"
+#include "catalogue/gas_lookup.hpp"
 #include "display_invariants.hpp"
 
 namespace {
@@ -86,6 +87,8 @@ void checkOutcome(std::string_view gas, std::string_view low, std::string_view t
     const auto volumeValue = readVolume(volume);
     const bool usableTemperature = temperatureValue && *temperatureValue >= -273.15;
     const bool usableVolume = volumeValue && *volumeValue > 0;
+    // The lower range limit as the range display shows it, of a row or a mixture.
+    const std::optional<double> rangeLow = readNumber(refreshRange(gas).low);
     using enum CalculationStatus;
     switch (outcome.status) {
         case clear:
@@ -96,15 +99,12 @@ void checkOutcome(std::string_view gas, std::string_view low, std::string_view t
         case unknownComponent:
         case duplicateComponent:
             break;
-        case belowRange:
-            check(usableTemperature, "belowRange for an unusable temperature", what);
-            break;
         case badTemperature:
             check(!usableTemperature, "badTemperature for a usable temperature", what);
             break;
         case belowRange:
             check(usableTemperature, "belowRange for an unusable temperature", what);
-            check(*temperatureValue < *readNumber(findGas(gas)->rangeLow),
+            check(rangeLow && *temperatureValue < *rangeLow,
                   "belowRange at or above the lower range limit", what);
             break;
         case supercritical:
@@ -131,7 +131,7 @@ void checkOutcome(std::string_view gas, std::string_view low, std::string_view t
     // Which status comes is decided by the inputs, in the calculate command's order.
     if (gas.empty()) {
         check(outcome.status == clear, "an empty gas text did not clear", what);
-    } else if (findGas(gas) == nullptr && parseMixture(gas).fault != MixtureFault::none) {
+    } else if (!lookupGas(gas) && parseMixture(gas).fault != MixtureFault::none) {
         check(outcome.status != ok && outcome.status != badVolume && outcome.status != clear,
               "a gas text naming no row and no mixture gave a result or cleared", what);
     } else if (low.empty()) {
@@ -145,7 +145,7 @@ void checkOutcome(std::string_view gas, std::string_view low, std::string_view t
                       outcome.status == belowRange,
                   "an unusable volume gave no badVolume, supercritical or belowRange", what);
         // Below the limit the range display shows, never a density.
-        if (usableTemperature && *temperatureValue < *readNumber(findGas(gas)->rangeLow))
+        if (usableTemperature && rangeLow && *temperatureValue < *rangeLow)
             check(outcome.status == belowRange, "a result below the lower range limit", what);
     }
 }
@@ -153,7 +153,8 @@ void checkOutcome(std::string_view gas, std::string_view low, std::string_view t
 // The range displays after a refresh: a row's or a mixture's two texts, or both empty.
 void checkRange(std::string_view gas) {
     const RangeTexts range = refreshRange(gas);
-    const GasRecord* record = findGas(gas);
+    const std::optional<GasMatch> match = lookupGas(gas);
+    const GasRecord* record = match ? match->record : nullptr;
     const MixtureParse mixture = parseMixture(gas);
     if (record == nullptr && mixture.fault == MixtureFault::none) {
         const RangeTexts expected = mixtureRange(mixture.mixture);
