@@ -77,7 +77,7 @@ constexpr ParsedAliasTable<AliasCount> parseAliasTable(
     using enum TableFault;
     using namespace alias_parse;
     ParsedAliasTable<AliasCount> parsed;
-    TableReader<kColumnCount> reader(table, kAliasTableHeader);
+    TableReader<kColumnCount> reader(table, kAliasTableHeader, AliasCount);
     const auto faultAt = [&](TableFault fault, std::size_t column) {
         reader.fail(fault, column);
         parsed.fault = reader.fault();
@@ -87,7 +87,6 @@ constexpr ParsedAliasTable<AliasCount> parseAliasTable(
     std::size_t count = 0;
     typename TableReader<kColumnCount>::Cells cells{};
     while (reader.nextRow(cells)) {
-        if (count == AliasCount) return faultAt(tooManyRows, 0);
         const auto row = std::ranges::find(rows, cells[0], &GasRecord::name);
         if (row == rows.end()) return faultAt(nameOfNoRow, 1);
         if (!cells[1].empty() && !isCasNumber(cells[1])) return faultAt(malformedCasNumber, 2);
@@ -107,11 +106,8 @@ constexpr ParsedAliasTable<AliasCount> parseAliasTable(
         parsed.aliases[count++] = GasAlias{
             .name = cells[0], .cas = cells[1], .alias = alias, .kind = kind, .note = cells[4]};
     }
-    if (reader.fault().fault != none) {
-        parsed.fault = reader.fault();
-        return parsed;
-    }
-    if (count != AliasCount) return faultAt(tooFewRows, 0);
+    parsed.fault = reader.finish();
+    if (parsed.fault.fault != none) return parsed;
 
     // Every listed name and every alias must differ from all the others once
     // folded, or a typed text would stand for two rows. The one exception is

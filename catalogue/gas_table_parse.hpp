@@ -56,7 +56,7 @@ constexpr ParsedGasTable<RowCount> parseGasTable(std::string_view table) noexcep
     using enum TableFault;
     using namespace table_parse;
     ParsedGasTable<RowCount> parsed;
-    TableReader<kColumnCount> reader(table, kGasTableHeader);
+    TableReader<kColumnCount> reader(table, kGasTableHeader, RowCount);
     const auto result = [&parsed](const TableFaultAt& fault) {
         parsed.fault = fault.fault;
         parsed.line = fault.line;
@@ -72,7 +72,6 @@ constexpr ParsedGasTable<RowCount> parseGasTable(std::string_view table) noexcep
     std::size_t count = 0;
     typename TableReader<kColumnCount>::Cells cells{};
     while (reader.nextRow(cells)) {
-        if (count == RowCount) return faultAt(tooManyRows, 0);
         const int order = readPositiveInteger(cells[0]);
         if (order == 0) return faultAt(notAPositiveInteger, 1);
         if (order != static_cast<int>(count) + 1) return faultAt(orderNotConsecutive, 1);
@@ -109,8 +108,7 @@ constexpr ParsedGasTable<RowCount> parseGasTable(std::string_view table) noexcep
         };
         ++count;
     }
-    if (reader.fault().fault != none) return result(reader.fault());
-    if (count != RowCount) return result({tooFewRows, reader.line(), 0});
+    if (const TableFaultAt fault = reader.finish(); fault.fault != none) return result(fault);
 
     for (std::size_t i = 0; i < RowCount; ++i) {
         const TableFaultAt here{none, i + 2, 2};

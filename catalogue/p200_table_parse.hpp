@@ -59,7 +59,7 @@ constexpr ParsedP200Table<RowCount, GasCount> parseP200Table(
     using enum TableFault;
     using namespace p200_parse;
     ParsedP200Table<RowCount, GasCount> parsed;
-    TableReader<kColumnCount> reader(table, kP200TableHeader);
+    TableReader<kColumnCount> reader(table, kP200TableHeader, RowCount);
     const auto faultAt = [&](TableFault fault, std::size_t column) {
         reader.fail(fault, column);
         parsed.fault = reader.fault();
@@ -71,7 +71,6 @@ constexpr ParsedP200Table<RowCount, GasCount> parseP200Table(
     double previousPressure = 0;
     typename TableReader<kColumnCount>::Cells cells{};
     while (reader.nextRow(cells)) {
-        if (count == RowCount) return faultAt(tooManyRows, 0);
         for (std::size_t column = 0; column < kColumnCount; ++column)
             if (cells[column].empty()) return faultAt(emptyText, column + 1);
 
@@ -111,11 +110,7 @@ constexpr ParsedP200Table<RowCount, GasCount> parseP200Table(
         };
         ++count;
     }
-    if (reader.fault().fault != none) {
-        parsed.fault = reader.fault();
-        return parsed;
-    }
-    if (count != RowCount) return faultAt(tooFewRows, 0);
+    parsed.fault = reader.finish();
     return parsed;
 }
 

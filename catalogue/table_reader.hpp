@@ -1,6 +1,7 @@
 // The one reader of the catalogue's tab-separated tables (gases.tsv,
 // aliases.tsv and un-p200-filling-ratios.tsv) at compile time: the header, then one row a line,
-// each with the same number of cells. A fault is kept with its line and column.
+// each with the same number of cells, and as many rows as the caller expects.
+// A fault is kept with its line and column.
 #pragma once
 
 #include <algorithm>
@@ -33,7 +34,9 @@ class TableReader {
   public:
     using Cells = std::array<std::string_view, ColumnCount>;
 
-    constexpr TableReader(std::string_view text, std::string_view header) noexcept : rest_(text) {
+    constexpr TableReader(std::string_view text, std::string_view header,
+                          std::size_t rowCount) noexcept
+        : rest_(text), rowCount_(rowCount) {
         if (takeUntil(rest_, '\n') != header) fail(TableFault::unexpectedHeader, 0);
     }
 
@@ -46,7 +49,15 @@ class TableReader {
         if (static_cast<std::size_t>(std::count(row.begin(), row.end(), '\t')) != ColumnCount - 1)
             return fail(TableFault::wrongColumnCount, 0);
         for (std::string_view& cell : cells) cell = takeUntil(row, '\t');
+        if (rowsRead() > rowCount_) return fail(TableFault::tooManyRows, 0);
         return true;
+    }
+
+    // After the last row: the first fault, tooFewRows when rows are missing,
+    // or no fault (line 0) for a whole table.
+    constexpr TableFaultAt finish() noexcept {
+        if (rowsRead() != rowCount_) fail(TableFault::tooFewRows, 0);
+        return fault_.fault == TableFault::none ? TableFaultAt{} : fault_;
     }
 
     // Records a fault of the current line; `column` counts from 1, 0 is the whole line.
@@ -55,11 +66,13 @@ class TableReader {
         return false;
     }
 
-    constexpr std::size_t line() const noexcept { return fault_.line; }
     constexpr const TableFaultAt& fault() const noexcept { return fault_; }
 
   private:
+    constexpr std::size_t rowsRead() const noexcept { return fault_.line - 1; }
+
     std::string_view rest_;
+    std::size_t rowCount_;
     TableFaultAt fault_{TableFault::none, 1, 0};  // line 1 is the header
 };
 

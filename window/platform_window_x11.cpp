@@ -14,39 +14,19 @@
 #include <xcb/xcb.h>
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 #include <optional>
-#include <string_view>
 
 #include "window/platform_window.hpp"
+#include "window/x11_connection.hpp"
 
 namespace gasfill {
 
 namespace {
-
-xcb_connection_t* x11Connection() {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 == nullptr ? nullptr : x11->connection();
-}
-
-template <typename Reply>
-using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
-
-xcb_atom_t atomNamed(xcb_connection_t* connection, std::string_view name) {
-    const ReplyPointer<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(
-            connection,
-            xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.data()),
-            nullptr),
-        &std::free);
-    return reply == nullptr ? xcb_atom_t{XCB_ATOM_NONE} : reply->atom;
-}
 
 // The root-window position of the window's top-left corner, as the server has it.
 std::optional<QPoint> serverPosition(xcb_connection_t* connection, xcb_window_t window) {

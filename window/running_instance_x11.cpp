@@ -8,36 +8,17 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
-#include <QGuiApplication>
 #include <QWidget>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 #include <string>
 
 #include "window/running_instance.hpp"
+#include "window/x11_connection.hpp"
 
 namespace gasfill {
 
 namespace {
-
-template <typename Reply>
-using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
-
-xcb_connection_t* x11Connection() {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 == nullptr ? nullptr : x11->connection();
-}
-
-xcb_atom_t atomNamed(xcb_connection_t* connection, const std::string& name) {
-    const ReplyPointer<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(
-            connection,
-            xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.data()),
-            nullptr),
-        &std::free);
-    return reply == nullptr ? xcb_atom_t{XCB_ATOM_NONE} : reply->atom;
-}
 
 xcb_atom_t runningSelection(xcb_connection_t* connection) {
     return atomNamed(connection, "_GASFILL_RUNNING_" + std::to_string(::getuid()));

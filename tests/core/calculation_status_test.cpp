@@ -4,25 +4,19 @@
 #include <string>
 
 #include "calculation/calculation.hpp"
+#include "run_calculation_case.hpp"
 
 namespace gasfill {
 namespace {
 
 using enum CalculationStatus;
 
-struct StatusCase {
-    const char* what;
-    std::string_view gas, lowShown, temperature, volume;
-    CalculationStatus status;
-    std::string_view density, mass;
-};
-
 // Near the largest double: read, but the mass of a density above 1/(0.97 × 0.99) overflows.
 const std::string kHugeVolume = "1797693134862315700000" + std::string(287, '0');
 const std::string kBeyondDoubleVolume = "1797693134862315700000" + std::string(296, '0');
 
 // clang-format off
-const StatusCase kCases[] = {
+const RunCalculationCase kCases[] = {
     // An empty gas box or lower range display clears both displays: the old
     // mass belongs to other inputs, and an operator could fill by it.
     {"clear with valid inputs",               "丙烷",   "",        "60",      "47",   clear,          "",        ""},
@@ -66,14 +60,7 @@ const StatusCase kCases[] = {
 // clang-format on
 
 TEST(RunCalculation, StatusesAndTheirTexts) {
-    for (const StatusCase& c : kCases) {
-        SCOPED_TRACE(c.what);
-        const CalculationOutcome outcome =
-            runCalculation(c.gas, c.lowShown, c.temperature, c.volume);
-        EXPECT_EQ(outcome.status, c.status);
-        EXPECT_EQ(outcome.densityText, c.density);
-        EXPECT_EQ(outcome.massText, c.mass);
-    }
+    for (const RunCalculationCase& c : kCases) expectRunCalculation(c);
 }
 
 // calculateForGas refreshes the range itself, so only the gas text decides

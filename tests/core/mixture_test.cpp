@@ -10,6 +10,7 @@
 #include "calculation/calculation.hpp"
 #include "calculation/density.hpp"
 #include "catalogue/gas_catalogue.hpp"
+#include "run_calculation_case.hpp"
 
 namespace gasfill {
 namespace {
@@ -127,15 +128,8 @@ TEST(ParseMixture, VariantsAndFaults) {
     }
 }
 
-struct CommandCase {
-    const char* what;
-    std::string_view gas, lowShown, temperature, volume;
-    CalculationStatus status;
-    std::string_view density, mass;
-};
-
 // clang-format off
-const CommandCase kCommandCases[] = {
+const RunCalculationCase kCommandCases[] = {
     {"mixture",                         "丙烷 70% + 正丁烷 30%", "-138.29", "60",  "47", ok,                 "0.454",   "20.51"},
     {"at the lowest critical temperature", "丙烷 70% + 正丁烷 30%", "-138.29", "96.67", "1", ok,             "0.263",   "0.25"},
     {"propane supercritical",           "丙烷 70% + 正丁烷 30%", "-138.29", "100", "47", supercritical,      "超临界",   ""},
@@ -157,14 +151,7 @@ const CommandCase kCommandCases[] = {
 // clang-format on
 
 TEST(RunCalculation, MixturesAndTheirStatuses) {
-    for (const CommandCase& c : kCommandCases) {
-        SCOPED_TRACE(c.what);
-        const CalculationOutcome outcome =
-            runCalculation(c.gas, c.lowShown, c.temperature, c.volume);
-        EXPECT_EQ(outcome.status, c.status);
-        EXPECT_EQ(outcome.densityText, c.density);
-        EXPECT_EQ(outcome.massText, c.mass);
-    }
+    for (const RunCalculationCase& c : kCommandCases) expectRunCalculation(c);
 }
 
 struct RangeCase {

@@ -21,12 +21,6 @@
 
 namespace {
 
-// The row a gas text names, found as the calculate command finds it.
-const gasfill::GasRecord* rowNamed(std::string_view gas) {
-    const std::optional<gasfill::GasMatch> match = gasfill::lookupGas(gas);
-    return match ? match->record : nullptr;
-}
-
 using namespace gasfill;
 using gasfill::fuzz::check;
 
@@ -93,6 +87,8 @@ void checkOutcome(std::string_view gas, std::string_view low, std::string_view t
     const auto volumeValue = readVolume(volume);
     const bool usableTemperature = temperatureValue && *temperatureValue >= -273.15;
     const bool usableVolume = volumeValue && *volumeValue > 0;
+    // The lower range limit as the range display shows it, of a row or a mixture.
+    const std::optional<double> rangeLow = readNumber(refreshRange(gas).low);
     using enum CalculationStatus;
     switch (outcome.status) {
         case clear:
@@ -108,7 +104,7 @@ void checkOutcome(std::string_view gas, std::string_view low, std::string_view t
             break;
         case belowRange:
             check(usableTemperature, "belowRange for an unusable temperature", what);
-            check(*temperatureValue < *readNumber(refreshRange(gas).low),
+            check(rangeLow && *temperatureValue < *rangeLow,
                   "belowRange at or above the lower range limit", what);
             break;
         case supercritical:
@@ -135,7 +131,7 @@ void checkOutcome(std::string_view gas, std::string_view low, std::string_view t
     // Which status comes is decided by the inputs, in the calculate command's order.
     if (gas.empty()) {
         check(outcome.status == clear, "an empty gas text did not clear", what);
-    } else if (rowNamed(gas) == nullptr && parseMixture(gas).fault != MixtureFault::none) {
+    } else if (!lookupGas(gas) && parseMixture(gas).fault != MixtureFault::none) {
         check(outcome.status != ok && outcome.status != badVolume && outcome.status != clear,
               "a gas text naming no row and no mixture gave a result or cleared", what);
     } else if (low.empty()) {
@@ -149,7 +145,7 @@ void checkOutcome(std::string_view gas, std::string_view low, std::string_view t
                       outcome.status == belowRange,
                   "an unusable volume gave no badVolume, supercritical or belowRange", what);
         // Below the limit the range display shows, never a density.
-        if (usableTemperature && *temperatureValue < *readNumber(refreshRange(gas).low))
+        if (usableTemperature && rangeLow && *temperatureValue < *rangeLow)
             check(outcome.status == belowRange, "a result below the lower range limit", what);
     }
 }
@@ -157,7 +153,8 @@ void checkOutcome(std::string_view gas, std::string_view low, std::string_view t
 // The range displays after a refresh: a row's or a mixture's two texts, or both empty.
 void checkRange(std::string_view gas) {
     const RangeTexts range = refreshRange(gas);
-    const GasRecord* record = rowNamed(gas);
+    const std::optional<GasMatch> match = lookupGas(gas);
+    const GasRecord* record = match ? match->record : nullptr;
     const MixtureParse mixture = parseMixture(gas);
     if (record == nullptr && mixture.fault == MixtureFault::none) {
         const RangeTexts expected = mixtureRange(mixture.mixture);
