@@ -39,9 +39,8 @@ void showNamesMatching(QStandardItemModel& names, const QString& fragment) {
     }
 }
 
-}  // namespace
-
-void offerMatchingNames(QComboBox& box) {
+// The completer and its pop-up list, set on the box.
+QStandardItemModel& attachCompleter(QComboBox& box) {
     auto* names = new QStandardItemModel(&box);
     auto* completer = new LookupCompleter(names, &box);
     completer->setCompletionMode(QCompleter::PopupCompletion);
@@ -54,9 +53,23 @@ void offerMatchingNames(QComboBox& box) {
     // After the completer's own filter, so that it sees a press first.
     replayPressesOutside(*completer->popup());
     box.setCompleter(completer);
-    // Runs before the line edit asks the completer to show its list.
-    QObject::connect(box.lineEdit(), &QLineEdit::textEdited, names,
-                     [names](const QString& fragment) { showNamesMatching(*names, fragment); });
+    return *names;
+}
+
+}  // namespace
+
+// Built at the first edit (typed, pasted or dropped) rather than at start, of
+// which it and its list were a few percent. Qt asks the line edit's completer
+// to show its list after the edit signal, so the list opens for that first
+// edit as for every later one. The box's own drop-down list (Alt+Down) does
+// not use the completer.
+void offerMatchingNames(QComboBox& box) {
+    QObject::connect(
+        box.lineEdit(), &QLineEdit::textEdited, &box,
+        [&box, names = static_cast<QStandardItemModel*>(nullptr)](const QString& fragment) mutable {
+            if (names == nullptr) names = &attachCompleter(box);
+            showNamesMatching(*names, fragment);
+        });
 }
 
 }  // namespace gasfill

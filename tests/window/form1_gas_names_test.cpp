@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "catalogue/gas_lookup.hpp"
 #include "form1_driver.hpp"
 #include "window/form1_elements.hpp"
 
@@ -106,6 +107,37 @@ class Form1GasNamesTest : public Form1Fixture {
         commitText(element<QComboBox>(*form, "Combo1")->lineEdit(), "x");
         QCOMPARE(text("Label3"), QString());
         QCOMPARE(text("Label27"), QString());
+    }
+
+    void firstEditOpensTheNamesUnderTheBox_data() {
+        QTest::addColumn<Entry>("how");
+        QTest::addColumn<QString>("typed");
+        // clang-format off
+        QTest::newRow("typed")                << Entry::keys        << "R22";
+        QTest::newRow("from an input method") << Entry::inputMethod << "丙";
+        QTest::newRow("pasted")               << Entry::paste       << "丙";
+        // clang-format on
+    }
+    // The list of matching names comes with the first edit of the gas box,
+    // whichever way the text came, as it does with every later one.
+    void firstEditOpensTheNamesUnderTheBox() {
+        QFETCH(Entry, how);
+        QFETCH(QString, typed);
+        auto* box = element<QComboBox>(*form, "Combo1");
+        enter("Combo1", how, typed);
+        QVERIFY(box->completer() != nullptr);
+        QAbstractItemView* names = box->completer()->popup();
+        QTRY_VERIFY(names->isVisible());
+        QCOMPARE(names->objectName(), QString("Combo1Completions"));
+        QCOMPARE(names->model()->rowCount(),
+                 qsizetype(listedNamesMatching(typed.toStdString()).size()));
+        const QRect under = names->window()->geometry();
+        const QPoint boxBottomLeft = box->mapToGlobal(QPoint(0, box->height()));
+        QCOMPARE(under.left(), boxBottomLeft.x());
+        QCOMPARE(under.width(), box->width());
+        QVERIFY2(qAbs(under.top() - boxBottomLeft.y()) <= 2,
+                 qPrintable(QString::number(under.top())));
+        QCOMPARE(box->currentText(), typed);
     }
 
     // Enter in the gas box calculates too, and shows the listed name.

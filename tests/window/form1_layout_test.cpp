@@ -234,6 +234,9 @@ class Form1LayoutTest : public Form1Fixture {
             QVERIFY(!font.bold());
         }
         if (name == "Combo1") {
+            // The completer comes with the first edit.
+            commitText(box->lineEdit(), "丙");
+            QVERIFY(box->completer() != nullptr);
             const QFont names = box->completer()->popup()->font();
             QCOMPARE(names.family(), QString("宋体"));
             QCOMPARE(names.pointSize(), 9);
