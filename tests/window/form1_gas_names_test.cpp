@@ -3,12 +3,14 @@
 // completer offered the gas; it read LPG as an unknown gas; and a mass above
 // the UN P200 ratio looked like any other.
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QCompleter>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTest>
 
 #include "catalogue/gas_lookup.hpp"
@@ -20,7 +22,7 @@ using namespace gasfill::test;
 
 namespace {
 
-enum class Entry { inputMethod, keys, paste };
+enum class Entry { inputMethod, keys, paste, drop };
 
 }  // namespace
 
@@ -49,6 +51,18 @@ class Form1GasNamesTest : public Form1Fixture {
                 QGuiApplication::clipboard()->setText(newText);
                 QTest::keySequence(line, QKeySequence::Paste);
                 break;
+            case Entry::drop: {
+                // Qt takes a drop for the element the drag entered.
+                QMimeData dragged;
+                dragged.setText(newText);
+                const QPoint at = line->rect().center();
+                QDragEnterEvent entered(at, Qt::CopyAction, &dragged, Qt::LeftButton,
+                                        Qt::NoModifier);
+                QApplication::sendEvent(line, &entered);
+                QDropEvent dropped(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(line, &dropped);
+                break;
+            }
         }
     }
 
@@ -116,6 +130,7 @@ class Form1GasNamesTest : public Form1Fixture {
         QTest::newRow("typed")                << Entry::keys        << "R22";
         QTest::newRow("from an input method") << Entry::inputMethod << "丙";
         QTest::newRow("pasted")               << Entry::paste       << "丙";
+        QTest::newRow("dropped")              << Entry::drop        << "丙";
         // clang-format on
     }
     // The list of matching names comes with the first edit of the gas box,
