@@ -8,7 +8,6 @@
 #include "calculation/fixed_format.hpp"
 #include "calculation/mixture.hpp"
 #include "calculation/p200_comparison.hpp"
-#include "calculation/pressure_calculation.hpp"
 #include "catalogue/gas_lookup.hpp"
 #include "catalogue/p200_ratios.hpp"
 
@@ -72,13 +71,14 @@ CalculateDisplays calculateDisplays(std::string_view gasText, std::string_view l
     const PressureCalculationOutcome outcome = runCalculationWithPressure(
         gasText, lowShownText, temperatureText, volumeText, workingPressureText);
     const bool byPressure = outcome.rule == FillingRule::workingPressure;
-    const CalculationStatus status = !byPressure ? outcome.status
-                                     : outcome.pressureStatus == PressureRuleStatus::ok
-                                         ? CalculationStatus::ok
-                                         : CalculationStatus::badVolume;
-    CalculateDisplays shown{status, outcome.densityText,         outcome.massText, {}, {}, {},
-                            false,  outcome.filledByPressureMark};
-    shown.densityNote = compositionNote(shown);
+    CalculateDisplays shown;
+    shown.rule = outcome.rule;
+    shown.status = outcome.status;
+    shown.pressureStatus = outcome.pressureStatus;
+    shown.densityText = outcome.densityText;
+    shown.massText = outcome.massText;
+    shown.filledByPressureMark = outcome.filledByPressureMark;
+    if (!byPressure) shown.densityNote = compositionNote(shown);
     if (!byPressure && outcome.status == CalculationStatus::clear) return shown;
 
     const std::optional<GasMatch> match = lookupGas(gasText);

@@ -7,11 +7,15 @@
 #include <string_view>
 
 #include "calculation/calculation.hpp"
+#include "calculation/pressure_calculation.hpp"
 
 namespace gasfill {
 
 struct CalculateDisplays {
-    CalculationStatus status = CalculationStatus::clear;
+    // Which rule filled the displays, and that rule's status.
+    FillingRule rule = FillingRule::lowPressureFormula;
+    CalculationStatus status = CalculationStatus::clear;                 // lowPressureFormula's
+    PressureRuleStatus pressureStatus = PressureRuleStatus::noEquation;  // workingPressure's
     std::string densityText;
     std::string massText;
     // The listed name the results are for, when the gas box names the gas
