@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "catalogue/blank_trim.hpp"
+#include "catalogue/name_folding.hpp"
 #include "catalogue/table_number.hpp"
 
 namespace gasfill {
@@ -19,12 +20,24 @@ constexpr std::string_view kFullWidthHyphenMinus = "\uFF0D";
 constexpr std::string_view kFullWidthPlus = "\uFF0B";
 constexpr std::string_view kMinusSign = "\u2212";
 
-// The units that may follow a number, each as one whole text.
-constexpr std::string_view kCelsiusUnits[] = {"℃", "°C", "°c", "°Ｃ", "°ｃ"};
-constexpr std::string_view kLitreUnits[] = {"L", "l", "Ｌ", "ｌ", "升"};
-constexpr std::string_view kMegapascalUnits[] = {"MPa", "Mpa", "mpa", "MPA", "ＭＰａ"};
-constexpr std::string_view kBarUnits[] = {"bar", "Bar", "BAR", "ｂａｒ"};
-constexpr double kBarPerMegapascal = 10;
+// The units that may follow a number, each as one whole text; the longest
+// that ends the text is taken ("摄氏度" rather than its "度").
+constexpr std::string_view kCelsiusUnits[] = {"℃", "°C", "°c", "°Ｃ", "°ｃ", "°",
+                                              "C", "c",  "Ｃ", "ｃ",  "度",  "摄氏度"};
+constexpr std::string_view kLitreUnits[] = {"L", "l", "Ｌ", "ｌ", "升", "公升", "立升"};
+
+// The pressure units, as their unit text reads once full-width forms are
+// ASCII, ASCII letters lower case, "²" is "2" and blanks around "/" are cut.
+struct PressureUnitText {
+    std::string_view text;
+    PressureUnit unit;
+};
+constexpr PressureUnitText kPressureUnits[] = {
+    {"mpa", PressureUnit::megapascal},    {"bar", PressureUnit::bar},
+    {"kgf/cm2", PressureUnit::kgfPerCm2}, {"kg/cm2", PressureUnit::kgfPerCm2},
+    {"公斤", PressureUnit::kgfPerCm2},    {"kpa", PressureUnit::kilopascal},
+    {"psi", PressureUnit::psi},
+};
 
 // A number is typed into one line: spaces and tabs only.
 constexpr std::string_view kNumberBlanks = " \t";
@@ -108,14 +121,48 @@ std::optional<double> readFullWidthDecimal(std::string_view text) {
 // when there was one.
 bool takeUnit(std::string_view& text, std::span<const std::string_view> units) {
     text = trimBlanks(text, kNumberBlanks);
-    // Every unit ends in a letter or a CJK character: a text ending in a
-    // digit, the usual case, has none.
+    // Every unit ends in a letter, a sign or a CJK character: a text ending
+    // in a digit, the usual case, has none.
     if (text.empty() || isAsciiDigitOrPoint(text.back())) return false;
-    const auto unit = std::find_if(units.begin(), units.end(),
-                                   [text](std::string_view u) { return text.ends_with(u); });
-    if (unit == units.end()) return false;
-    text.remove_suffix(unit->size());
+    std::size_t longest = 0;
+    for (const std::string_view unit : units)
+        if (unit.size() > longest && text.ends_with(unit)) longest = unit.size();
+    if (longest == 0) return false;
+    text.remove_suffix(longest);
     return true;
+}
+
+// The byte count of the number at the front of `text`: a sign, digits and
+// points, ASCII or full-width, as readNumber reads them.
+std::size_t numberLength(std::string_view text) {
+    std::string_view rest = text;
+    takeSign(rest);
+    for (;;) {
+        if (takeDigit(rest) || takePrefix(rest, ".") || takePrefix(rest, kFullWidthFullStop))
+            continue;
+        break;
+    }
+    return text.size() - rest.size();
+}
+
+// A unit text in the form kPressureUnits holds it.
+std::string foldedUnit(std::string_view unit) {
+    std::string folded;
+    for (std::size_t at = 0; at < unit.size();) {
+        if (unit.substr(at).starts_with("²")) {
+            folded += '2';
+            at += std::string_view("²").size();
+        } else {
+            folded += detail::takeFolded(unit, at);
+        }
+    }
+    // "kgf / cm2": blanks around the stroke are cut, others kept.
+    for (std::size_t slash = folded.find('/'); slash != std::string::npos;
+         slash = folded.find('/', slash + 1)) {
+        while (slash > 0 && folded[slash - 1] == ' ') folded.erase(--slash, 1);
+        while (slash + 1 < folded.size() && folded[slash + 1] == ' ') folded.erase(slash + 1, 1);
+    }
+    return folded;
 }
 
 std::optional<double> readNumberBeforeUnit(std::string_view text,
@@ -147,13 +194,55 @@ std::optional<double> readVolume(std::string_view text) noexcept {
 }
 
 std::optional<double> readPressure(std::string_view text) noexcept {
-    if (takeUnit(text, kBarUnits)) {
-        const auto bar = readNumber(text);
-        if (!bar) return std::nullopt;
-        // Divided, not multiplied by 0.1: 150 bar is exactly 15 MPa.
-        return *bar / kBarPerMegapascal;
+    const std::optional<PressureReading> reading = readPressureReading(text);
+    if (!reading) return std::nullopt;
+    return reading->megapascal;
+}
+
+std::optional<PressureReading> readPressureReading(std::string_view text) noexcept {
+    text = trimBlanks(text, kNumberBlanks);
+    const std::size_t unitStart = numberLength(text);
+    const std::optional<double> figure = readNumber(text.substr(0, unitStart));
+    if (!figure) return std::nullopt;
+    const std::string_view unitText = trimBlanks(text.substr(unitStart), kNumberBlanks);
+    if (unitText.empty()) return PressureReading{*figure, *figure, PressureUnit::megapascal, false};
+    const std::string folded = foldedUnit(unitText);
+    const auto known = std::ranges::find(kPressureUnits, folded, &PressureUnitText::text);
+    if (known == std::end(kPressureUnits)) return std::nullopt;
+    return PressureReading{inMegapascal(*figure, known->unit), *figure, known->unit, true};
+}
+
+double inMegapascal(double figure, PressureUnit unit) noexcept {
+    // Divided where the factor is a power of ten: 150 bar is exactly 15 MPa.
+    switch (unit) {
+        case PressureUnit::megapascal:
+            return figure;
+        case PressureUnit::bar:
+            return figure / 10;
+        case PressureUnit::kilopascal:
+            return figure / 1000;
+        case PressureUnit::kgfPerCm2:
+            return figure * kMegapascalPerKgfPerCm2;
+        case PressureUnit::psi:
+            return figure * kMegapascalPerPsi;
     }
-    return readNumberBeforeUnit(text, kMegapascalUnits);
+    return figure;
+}
+
+std::string_view pressureUnitText(PressureUnit unit) noexcept {
+    switch (unit) {
+        case PressureUnit::megapascal:
+            return "MPa";
+        case PressureUnit::bar:
+            return "bar";
+        case PressureUnit::kgfPerCm2:
+            return "kgf/cm²";
+        case PressureUnit::kilopascal:
+            return "kPa";
+        case PressureUnit::psi:
+            return "psi";
+    }
+    return {};
 }
 
 }  // namespace gasfill

@@ -8,6 +8,7 @@
 #include "calculation/fixed_format.hpp"
 #include "calculation/gas_class.hpp"
 #include "calculation/number_text.hpp"
+#include "calculation/working_pressure.hpp"
 
 namespace gasfill {
 namespace {
@@ -23,6 +24,8 @@ std::string_view statusText(PressureRuleStatus status) {
             return kBadTemperatureText;
         case PressureRuleStatus::badPressure:
             return kBadPressureText;
+        case PressureRuleStatus::implausiblePressure:
+            return kImplausiblePressureText;
         case PressureRuleStatus::outsideEquation:
             return kOutsideEquationText;
         case PressureRuleStatus::noConvergence:
@@ -97,8 +100,14 @@ PressureRuleOutcome pressureRuleFilling(const GasRecord& record, std::string_vie
     if (!outcome.temperature || *outcome.temperature < -kCelsiusToKelvin)
         return stopped(std::move(outcome), badTemperature);
 
-    outcome.working =
-        pressureRatioAt(*outcome.equation, *outcome.temperature, readPressure(workingPressureText));
+    const std::optional<double> working = readPressure(workingPressureText);
+    if (working && isImplausibleWorkingPressure(*working)) {
+        outcome.working.status = implausiblePressure;
+        outcome.working.pressure = working;
+        outcome.working.ratioText = std::string(kImplausiblePressureText);
+        return stopped(std::move(outcome), implausiblePressure);
+    }
+    outcome.working = pressureRatioAt(*outcome.equation, *outcome.temperature, working);
     if (outcome.working.status != ok) return stopped(std::move(outcome), outcome.working.status);
     outcome.ratioText = outcome.working.ratioText;
 
@@ -126,6 +135,8 @@ std::string_view pressureRuleStatusName(PressureRuleStatus status) noexcept {
             return "badTemperature";
         case PressureRuleStatus::badPressure:
             return "badPressure";
+        case PressureRuleStatus::implausiblePressure:
+            return "implausiblePressure";
         case PressureRuleStatus::outsideEquation:
             return "outsideEquation";
         case PressureRuleStatus::noConvergence:

@@ -20,10 +20,13 @@ inline constexpr double kAtmosphereMPa = 0.101325;  // gauge + this = absolute
 inline constexpr double kP200TemperatureC = 65;
 
 enum class PressureRuleStatus {
-    ok,               // ratio and mass shown
-    noEquation,       // not a high-pressure liquefied gas with an equation of state
-    badTemperature,   // not a number, or below absolute zero
-    badPressure,      // not a number, or not above zero
+    ok,              // ratio and mass shown
+    noEquation,      // not a high-pressure liquefied gas with an equation of state
+    badTemperature,  // not a number, or below absolute zero
+    badPressure,     // not a number, or not above zero
+    // The working pressure is above kHighestWorkingPressureMPa: most often a
+    // figure in bar or kgf/cm² typed without its unit. No ratio, no mass.
+    implausiblePressure,
     outsideEquation,  // the temperature or the pressure outside the equation's range
     noConvergence,    // the equation gave no stable density
     badVolume,        // ratio shown; the volume is not a number, or not above zero
@@ -70,14 +73,15 @@ PressureRatio pressureRatioAt(const eos::EquationOfState& equation, double tempe
 
 // The rule for the calculate inputs, in this order: the gas (noEquation), the
 // temperature (readTemperature, at or above −273.15 °C), the working pressure
-// (readPressure, above zero), the ratio, the volume (readVolume, above zero).
-// Nothing is rounded up: ratio and mass are cut, not rounded, to their decimals.
+// (readPressure, above zero and not above kHighestWorkingPressureMPa), the ratio, the volume
+// (readVolume, above zero). Nothing is rounded up: ratio and mass are cut, not rounded, to their
+// decimals.
 PressureRuleOutcome pressureRuleFilling(
     const GasRecord& record, std::string_view temperatureText, std::string_view volumeText,
     std::string_view workingPressureText,
     std::optional<std::string_view> testPressureText = std::nullopt) noexcept;
 
-// "ok", "noEquation", "badTemperature", "badPressure", "outsideEquation",
+// "ok", "noEquation", "badTemperature", "badPressure", "implausiblePressure", "outsideEquation",
 // "noConvergence", "badVolume".
 std::string_view pressureRuleStatusName(PressureRuleStatus status) noexcept;
 

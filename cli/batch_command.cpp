@@ -2,6 +2,7 @@
 #include <string>
 
 #include "calculation/number_text.hpp"
+#include "calculation/working_pressure.hpp"
 #include "cli/batch_input.hpp"
 #include "cli/batch_rows.hpp"
 #include "cli/commands.hpp"
@@ -17,10 +18,15 @@ int runBatch(const BatchOptions& options) {
         return kExitInputError;
     }
     if (options.workingPressure) {
-        const auto pressure = readPressure(*options.workingPressure);
-        if (!pressure || !(*pressure > 0)) {
+        const auto pressure = readPressureReading(*options.workingPressure);
+        if (!pressure || !(pressure->megapascal > 0)) {
             reportError("--working-pressure " + quoteArgument(*options.workingPressure) +
-                        " is not a pressure above 0 (MPa, or a number followed by MPa or bar)");
+                        " is not a pressure above 0 (MPa, or a number followed by MPa, bar, "
+                        "kgf/cm², kPa or psi)");
+            return kExitInputError;
+        }
+        if (isImplausibleWorkingPressure(pressure->megapascal)) {
+            reportError("--working-pressure: " + implausiblePressureReason(*pressure));
             return kExitInputError;
         }
     }
@@ -53,7 +59,7 @@ Command setupBatchCommand(CLI::App& app) {
         ->type_name("KG");
     command
         ->add_option("--working-pressure", options->workingPressure,
-                     "the working pressure (MPa, or MPa or bar after the number) of the lines "
+                     "the working pressure (MPa, or its unit after the number) of the lines "
                      "that give none; only for high-pressure liquefied gases")
         ->type_name("P");
     CLI::Option* csv =

@@ -8,6 +8,7 @@
 #include "calculation/fixed_format.hpp"
 #include "calculation/gas_class.hpp"
 #include "calculation/number_text.hpp"
+#include "calculation/working_pressure.hpp"
 #include "cli/filling_result.hpp"
 #include "cli/terminal_text.hpp"
 
@@ -32,7 +33,8 @@ bool isAnswer(PressureRuleStatus status) {
 
 std::string badPressureProblem(std::string_view which, std::string_view text) {
     return std::string(which) + " " + quoteArgument(text) +
-           " is not a pressure above 0 (MPa, or a number followed by MPa or bar)";
+           " is not a pressure above 0 (MPa, or a number followed by MPa, bar, kgf/cm², kPa or "
+           "psi)";
 }
 
 std::string noEquationProblem(const GasRecord& record) {
@@ -62,6 +64,10 @@ std::string ratioProblem(const FillingResult& result, const PressureRatio& ratio
     switch (ratio.status) {
         case PressureRuleStatus::badPressure:
             return badPressureProblem(which, text);
+        case PressureRuleStatus::implausiblePressure:
+            if (const auto reading = readPressureReading(text))
+                return implausiblePressureReason(*reading);
+            break;
         case PressureRuleStatus::outsideEquation:
             return "at " + shortest(temperatureC) + " °C and " + shortest(*ratio.pressure) +
                    " MPa (" + std::string(which) + ") " + std::string(record.name) +
@@ -145,7 +151,9 @@ std::string pressureRuleLine(const FillingResult& result) {
     if (!result.pressure || result.pressure->rule.status == PressureRuleStatus::noEquation)
         return {};
     const PressureFilling& filling = *result.pressure;
-    if (!filling.rule.temperature || filling.rule.working.status == PressureRuleStatus::badPressure)
+    if (!filling.rule.temperature ||
+        filling.rule.working.status == PressureRuleStatus::badPressure ||
+        filling.rule.working.status == PressureRuleStatus::implausiblePressure)
         return "filled by pressure: the cylinder reaches its working pressure at the highest "
                "temperature";
     return "filled by pressure: at " + shortest(*result.pressure->rule.temperature) +
@@ -186,8 +194,10 @@ std::string joinNotes(std::string_view first, std::string_view second) {
 std::string pressureOptionProblem(const GasRecord& record, std::string_view pressureText,
                                   std::string_view option) {
     if (pressureRuleEquation(record) == nullptr) return noEquationProblem(record);
-    const auto pressure = readPressure(pressureText);
-    if (!pressure || !(*pressure > 0)) return badPressureProblem(option, pressureText);
+    const auto pressure = readPressureReading(pressureText);
+    if (!pressure || !(pressure->megapascal > 0)) return badPressureProblem(option, pressureText);
+    if (isImplausibleWorkingPressure(pressure->megapascal))
+        return std::string(option) + ": " + implausiblePressureReason(*pressure);
     return {};
 }
 

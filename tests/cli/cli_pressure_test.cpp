@@ -66,7 +66,11 @@ TEST(CliPressure, PressuresTheRuleCannotUseExitOne) {
         {{"二氧化碳", "60", "40", "--working-pressure", "0"},    "badPressure",          "压力无效",         "working pressure \"0\""},
         {{"二氧化碳", "60", "40", "--working-pressure=-1"},      "badPressure",          "压力无效",         "working pressure \"-1\""},
         {{"二氧化碳", "60", "40", "--working-pressure", "abc"},  "badPressure",          "压力无效",         "working pressure \"abc\""},
-        {{"二氧化碳", "60", "40", "--working-pressure", "900"},  "outsideEquationRange", "超出状态方程范围", "outside the range of its equation of state"},
+        {{"1，1-二氟乙烯", "60", "40", "--working-pressure", "30"}, "outsideEquationRange", "超出状态方程范围", "outside the range of its equation of state"},
+        // Issue 22: "150" gave 45.45 kg, exit 0; operators mean 150 bar or 150公斤.
+        {{"二氧化碳", "60", "40", "--working-pressure", "150"},  "implausiblePressure",  "压力过高",         "150 reads as 15 MPa if bar, 14.7 MPa if kgf/cm²"},
+        {{"二氧化碳", "60", "40", "--working-pressure", "900"},  "implausiblePressure",  "压力过高",         "working pressure 900 MPa is above 35 MPa"},
+        {{"二氧化碳", "60", "40", "--working-pressure", "400bar"}, "implausiblePressure", "压力过高",         "400 bar (40 MPa) is above 35 MPa"},
         {{"丙烷", "60", "47", "--working-pressure", "15"},       "noEquation",           "无状态方程",       "丙烷 is a low-pressure liquefied gas"},
         {{"乙炔", "10", "40", "--working-pressure", "15"},       "noEquation",           "无状态方程",       "no equation of state"},
         {{"硫酰氟", "60", "40", "--working-pressure", "15"},     "noEquation",           "无状态方程",       "no equation of state"},
@@ -153,6 +157,35 @@ TEST(CliPressure, TableByTheWorkingPressure) {
     EXPECT_TRUE(contains(propane.err, "low-pressure liquefied gas")) << propane.err;
     EXPECT_EQ(cli({"table", "二氧化碳", "--volume", "40", "--working-pressure", "x"}).exitStatus,
               1);
+    // Issue 22: "150" listed the 50–60 °C rows as ok, at 150 MPa.
+    const ProcessResult bare = cli({"table", "二氧化碳", "--volume", "40", "--working-pressure",
+                                    "150", "--from", "50", "--to", "60", "--step", "10"});
+    EXPECT_EQ(bare.exitStatus, 1);
+    EXPECT_TRUE(contains(bare.err, "15 MPa if bar")) << bare.err;
+    EXPECT_TRUE(bare.out.empty()) << bare.out;
+}
+
+// The units written at the scale give the pressure in MPa, in the text and the JSON.
+TEST(CliPressure, PressureUnitsAsWrittenAtTheScale) {
+    // clang-format off
+    const PressureCase cases[] = {
+        {"二氧化碳", "60", "40", "150公斤",     "0.596", "23.87"},
+        {"二氧化碳", "60", "40", "150 kg/cm2",  "0.596", "23.87"},
+        {"二氧化碳", "60", "40", "150kgf/cm2",  "0.596", "23.87"},
+        {"二氧化碳", "60", "40", "2175psi",     "0.607", "24.30"},
+        {"二氧化碳", "60", "40", "15000kPa",    "0.607", "24.31"},
+    };
+    // clang-format on
+    for (const PressureCase& c : cases) {
+        const ProcessResult r = cli(
+            {"calc", c.gas, c.temperature, c.volume, "--working-pressure", c.pressure, "--json"});
+        EXPECT_EQ(r.exitStatus, 0) << c.pressure << r.err;
+        EXPECT_TRUE(contains(r.out, "\"density\":\"" + c.ratio + "\",\"mass\":\"" + c.mass + "\""))
+            << c.pressure << r.out;
+    }
+    const ProcessResult text =
+        cli({"calc", "二氧化碳", "60", "40", "--working-pressure", "150公斤"});
+    EXPECT_TRUE(contains(text.out, "reaches 14.709975 MPa (working pressure)")) << text.out;
 }
 
 // The line's pressure, else the default for the gases the rule is for.
@@ -170,6 +203,11 @@ TEST(CliPressure, BatchTakesThePressureColumnAndADefault) {
     EXPECT_EQ(given.exitStatus, 1);
     EXPECT_TRUE(contains(given.out, ",noEquation,")) << given.out;
     EXPECT_EQ(cliReading("二氧化碳,60,40\n", {"batch", "--working-pressure", "0"}).exitStatus, 1);
+    // Issue 22: a bare 150 is no pressure a cylinder has, in a column or as the default.
+    const ProcessResult column = cliReading("二氧化碳,60,40,,150\n", {"batch"});
+    EXPECT_EQ(column.exitStatus, 1);
+    EXPECT_TRUE(contains(column.out, ",implausiblePressure,")) << column.out;
+    EXPECT_EQ(cliReading("二氧化碳,60,40\n", {"batch", "--working-pressure", "150"}).exitStatus, 1);
 }
 
 }  // namespace

@@ -119,19 +119,35 @@ constexpr WithUnit kUnits[] = {
     {"-1L",         kNo, -1},   // read; the calculation refuses it
     {"℃",           kNo, kNo},  // a unit without a number
     {"L",           kNo, kNo},
-    {"60°",         kNo, kNo},  // a degree without its scale
-    {"60C",         kNo, kNo},
+    {"60°",         60,  kNo},  // as operators write it: issue 22 refused these
+    {"60C",         60,  kNo},
+    {"60c",         60,  kNo},
+    {"60Ｃ",        60,  kNo},
+    {"60度",        60,  kNo},
+    {"60 度",       60,  kNo},
+    {"60摄氏度",    60,  kNo},
+    {"６０摄氏度",  60,  kNo},
+    {"-40度",       -40, kNo},
     {"60° C",       kNo, kNo},  // a blank inside the unit
+    {"60°度",       kNo, kNo},
+    {"60度C",       kNo, kNo},
+    {"60摄氏",      kNo, kNo},
+    {"60华氏度",    kNo, kNo},  // Fahrenheit read as °C would overfill
     {"60℉",         kNo, kNo},
     {"60°F",        kNo, kNo},
     {"60K",         kNo, kNo},
-    {"60度",        kNo, kNo},
     {"60℃℃",        kNo, kNo},
     {"℃60",         kNo, kNo},
     {"47LL",        kNo, kNo},
     {"47mL",        kNo, kNo},
     {"47ml",        kNo, kNo},
-    {"47公升",      kNo, kNo},
+    {"47公升",      kNo, 47},
+    {"47立升",      kNo, 47},
+    {"47 公升",     kNo, 47},
+    {"４７立升",    kNo, 47},
+    {"47公",        kNo, kNo},
+    {"47升升",      kNo, kNo},
+    {"47公升L",     kNo, kNo},
     {"47ℓ",         kNo, kNo},
     {"47 L 3",      kNo, kNo},
     {"1e3L",        kNo, kNo},
@@ -165,31 +181,87 @@ const PressureText kPressures[] = {
     {"125Bar",      12.5},
     {"190BAR",      19},
     {"１９０ｂａｒ", 19},
+    // The units at the scale that issue 22 found refused.
+    {"150公斤",          14.709975},  // kgf/cm², 0.0980665 MPa
+    {"150 公斤",         14.709975},
+    {"150kgf/cm2",       14.709975},
+    {"150 kgf/cm²",      14.709975},
+    {"150kg/cm2",        14.709975},
+    {"150 kg/cm2",       14.709975},
+    {"150KG/CM2",        14.709975},
+    {"150 kgf / cm2",    14.709975},
+    {"１５０ｋｇｆ／ｃｍ２", 14.709975},
+    {"１５０ｋｇ／ｃｍ２",   14.709975},
+    {"15000kPa",         15},
+    {"15000 KPA",        15},
+    {"１５０００ｋＰａ",  15},
+    {"2175psi",          14.996097112640},
+    {"2175 PSI",         14.996097112640},
+    {"２１７５ｐｓｉ",    14.996097112640},
     {"-1MPa",       -1},       // read; the pressure rule refuses it
     {"0 bar",       0},
     {" 15 ",        15},
     {"MPa",         std::nullopt},
     {"bar",         std::nullopt},
+    {"公斤",        std::nullopt},
     {"15 M Pa",     std::nullopt},
-    {"15kPa",       std::nullopt},
     {"15Pa",        std::nullopt},
-    {"15psi",       std::nullopt},
+    {"15kgf",       std::nullopt},
+    {"15kg",        std::nullopt},  // a mass, not a pressure
+    {"15cm2",       std::nullopt},
+    {"15kgf/cm3",   std::nullopt},
+    {"15psig",      std::nullopt},
     {"15MPaMPa",    std::nullopt},
     {"15barMPa",    std::nullopt},
+    {"15公斤公斤",  std::nullopt},
     {"15兆帕",      std::nullopt},
     {"15℃",         std::nullopt},
     {"1e1MPa",      std::nullopt},
     {"15 MPa 3",    std::nullopt},
+    {"MPa15",       std::nullopt},
 };
 // clang-format on
 
-TEST(ReadPressure, MegapascalByDefaultOrWithItsUnitAndBarAsATenth) {
+TEST(ReadPressure, MegapascalByDefaultOrWithTheUnitsWrittenAtTheScale) {
     for (const PressureText& c : kPressures) {
         const auto value = readPressure(c.text);
         ASSERT_EQ(value.has_value(), c.megapascal.has_value()) << '"' << c.text << '"';
         if (value) {
-            EXPECT_DOUBLE_EQ(*value, *c.megapascal) << '"' << c.text << '"';
+            EXPECT_NEAR(*value, *c.megapascal, 1e-9) << '"' << c.text << '"';
         }
+    }
+}
+
+struct PressureUnitCase {
+    std::string_view text;
+    PressureUnit unit;
+    bool unitTyped;
+    double figure;
+};
+
+// The unit read is what the implausible-pressure text quotes back: a bare
+// figure must be told apart from one with "MPa" after it.
+// clang-format off
+constexpr PressureUnitCase kPressureUnits[] = {
+    {"150",          PressureUnit::megapascal, false, 150},
+    {"150MPa",       PressureUnit::megapascal, true,  150},
+    {"150bar",       PressureUnit::bar,        true,  150},
+    {"150公斤",      PressureUnit::kgfPerCm2,  true,  150},
+    {"150kg/cm2",    PressureUnit::kgfPerCm2,  true,  150},
+    {"15000kPa",     PressureUnit::kilopascal, true,  15000},
+    {"2175psi",      PressureUnit::psi,        true,  2175},
+    {"１５０",       PressureUnit::megapascal, false, 150},
+};
+// clang-format on
+
+TEST(ReadPressure, TellsTheUnitReadAndTheFigureTyped) {
+    for (const PressureUnitCase& c : kPressureUnits) {
+        const auto reading = readPressureReading(c.text);
+        ASSERT_TRUE(reading.has_value()) << '"' << c.text << '"';
+        EXPECT_EQ(reading->unit, c.unit) << '"' << c.text << '"';
+        EXPECT_EQ(reading->unitTyped, c.unitTyped) << '"' << c.text << '"';
+        EXPECT_EQ(reading->figure, c.figure) << '"' << c.text << '"';
+        EXPECT_NEAR(reading->megapascal, inMegapascal(c.figure, c.unit), 0) << '"' << c.text << '"';
     }
 }
 
