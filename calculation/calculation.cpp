@@ -29,6 +29,8 @@ CalculationOutcome calculateWithoutRow(std::string_view gasText, std::string_vie
     const MixtureParse parse = parseMixture(gasText);
     if (parse.fault == MixtureFault::notComposition && namesMixtureWithoutComposition(gasText))
         return {needsComposition, std::string(kNeedsCompositionText), {}};
+    if (parse.fault == MixtureFault::notComposition && !ambiguousGasNames(gasText).empty())
+        return {ambiguousGas, std::string(kAmbiguousNameText), {}};
     if (parse.fault != MixtureFault::none) return describeMixtureFault(parse);
     if (lowShownText.empty()) return {clear, {}, {}};
     return describeFilling(mixtureFillingValues(parse.mixture, temperatureText, volumeText));
@@ -121,6 +123,8 @@ CalculationOutcome describeFilling(const FillingValues& values) noexcept {
         case compositionNot100:
         case unknownComponent:
         case duplicateComponent:
+        case ambiguousGas:
+        case ambiguousComponent:
             break;
     }
     return {values.status, {}, {}};

@@ -33,6 +33,8 @@ enum class CalculationStatus {
     badComposition,      // not readable as components with percentages
     compositionNot100,   // the percentages do not sum to 100
     unknownComponent,    // a component names no gas; the density display names it
+    ambiguousGas,        // the gas text stands for several gases (C4): "名称不明确", no mass
+    ambiguousComponent,  // a component does; the density display names it
     duplicateComponent,  // two components name the same gas; the display names it (the last)
 };
 
@@ -55,12 +57,13 @@ inline constexpr std::string_view kBadCompositionText = "组成无效";
 inline constexpr std::string_view kCompositionNot100Text = "组成合计不是100%";
 inline constexpr std::string_view kUnknownComponentText = "未知组分";
 inline constexpr std::string_view kDuplicateComponentText = "组分重复";
+inline constexpr std::string_view kAmbiguousNameText = "名称不明确";
 
 // The calculate command, in this order: an empty gas text clears; a gas text
 // that names no row (lookupGas) is taken as a composition (parseMixture) and a fault in
-// it shown by its status; a mixture's name alone is needsComposition; any
-// other is unknownGas, whatever the range displays show; an empty
-// `lowShownText` (what the lower range display shows) clears. Only then are
+// it shown by its status; a mixture's name alone is needsComposition; a name
+// of several gases (ambiguousGasNames) is ambiguousGas; any other is unknownGas, whatever the range
+// displays show; an empty `lowShownText` (what the lower range display shows) clears. Only then are
 // the temperature (readTemperature, at or above -273.15 °C, and not below the
 // row's rangeLow as that text reads) and the volume (readVolume, above zero)
 // read and the results computed.

@@ -1,5 +1,6 @@
 #include "calculation/mixture.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -35,39 +36,96 @@ std::pair<std::size_t, std::size_t> nextPlus(std::string_view text, std::size_t 
     return first;
 }
 
-// The byte count of the number characters ending `text`: ASCII digits and
-// ".", full-width digits U+FF10–U+FF19 and "．" U+FF0E.
+// The byte length of the number character at `at`: an ASCII digit or ".",
+// a full-width digit U+FF10–U+FF19 or "．" U+FF0E; 0 for any other.
+std::size_t numberCharacterAt(std::string_view text, std::size_t at) {
+    if (at >= text.size()) return 0;
+    const char c = text[at];
+    if ((c >= '0' && c <= '9') || c == '.') return 1;
+    // Full-width forms are EF BC 8E and EF BC 90..99.
+    if (at + 2 < text.size() && c == '\xEF' && text[at + 1] == '\xBC') {
+        const auto low = static_cast<unsigned char>(text[at + 2]);
+        if (low == 0x8E || (low >= 0x90 && low <= 0x99)) return 3;
+    }
+    return 0;
+}
+
+// The byte count of the number characters ending `text`.
 std::size_t trailingNumberLength(std::string_view text) {
     std::size_t length = 0;
     for (;;) {
         const std::string_view rest = text.substr(0, text.size() - length);
         if (rest.empty()) return length;
-        const char last = rest.back();
-        if ((last >= '0' && last <= '9') || last == '.') {
+        if (numberCharacterAt(rest, rest.size() - 1) == 1) {
             ++length;
             continue;
         }
-        // Full-width forms are EF BC 8E and EF BC 90..99.
-        if (rest.size() >= 3 && rest[rest.size() - 3] == '\xEF' &&
-            rest[rest.size() - 2] == '\xBC') {
-            const auto low = static_cast<unsigned char>(last);
-            if (low == 0x8E || (low >= 0x90 && low <= 0x99)) {
-                length += 3;
-                continue;
-            }
+        if (rest.size() >= 3 && numberCharacterAt(rest, rest.size() - 3) == 3) {
+            length += 3;
+            continue;
         }
         return length;
     }
 }
 
+// The byte length of a blank at `at` (ASCII or U+3000), 0 for none.
+std::size_t blankAt(std::string_view text, std::size_t at) {
+    if (at < text.size() && (text[at] == ' ' || text[at] == '\t')) return 1;
+    if (text.substr(std::min(at, text.size())).starts_with("\u3000"))
+        return std::string_view("\u3000").size();
+    return 0;
+}
+
+std::size_t percentSignAt(std::string_view text, std::size_t at) {
+    for (const std::string_view sign : kPercentSigns)
+        if (text.substr(std::min(at, text.size())).starts_with(sign)) return sign.size();
+    return 0;
+}
+
+// The texts of the components in one "+"-separated part: each a name, then
+// its number and an optional percent sign. A number ends a component when a
+// percent sign follows it, when the part ends after it, or when blanks and
+// then something other than a number follow it ("丙烷 60 正丁烷 40"); a number
+// followed directly by more of the name ("R134a") or by blanks and another
+// number ("R22 60") belongs to the name. nullopt when text is left after the
+// last component.
+std::optional<std::vector<std::string_view>> splitPairs(std::string_view part) {
+    std::vector<std::string_view> components;
+    std::size_t start = 0;
+    std::size_t at = 0;
+    while (at < part.size()) {
+        if (numberCharacterAt(part, at) == 0) {
+            ++at;
+            continue;
+        }
+        std::size_t end = at;
+        while (const std::size_t length = numberCharacterAt(part, end)) end += length;
+        std::size_t next = end;
+        while (const std::size_t length = blankAt(part, next)) next += length;
+        std::size_t componentEnd = std::string_view::npos;
+        if (const std::size_t sign = percentSignAt(part, next))
+            componentEnd = next + sign;
+        else if (next == part.size() || (next > end && numberCharacterAt(part, next) == 0))
+            componentEnd = end;
+        at = end;
+        if (componentEnd == std::string_view::npos) continue;
+        components.push_back(part.substr(start, componentEnd - start));
+        start = at = componentEnd;
+    }
+    if (!trimBlanks(part.substr(start), kLineBlanks).empty()) return std::nullopt;
+    return components;
+}
+
 struct ComponentText {
     std::string_view name;
     std::optional<double> percent;
+    std::string_view whole;  // the component as typed, for a fault
 };
 
 // One component: name, blanks, number, blanks, an optional percent sign.
 std::optional<ComponentText> splitComponent(std::string_view text) {
-    text = trimBlanks(text, kBlanks);
+    text = trimBlanks(text, kLineBlanks);
+    const std::string_view whole = text;
     for (const std::string_view sign : kPercentSigns)
         if (text.ends_with(sign)) {
             text.remove_suffix(sign.size());
@@ -78,17 +136,122 @@ std::optional<ComponentText> splitComponent(std::string_view text) {
     if (numberLength == 0) return std::nullopt;
     const std::string_view name = trimBlanks(text.substr(0, text.size() - numberLength), kBlanks);
     if (name.empty() || holdsAny(name, {"%", "\uFF05"})) return std::nullopt;
-    return ComponentText{name, readNumber(text.substr(text.size() - numberLength))};
+    return ComponentText{name, readNumber(text.substr(text.size() - numberLength)), whole};
 }
 
-bool isAsciiCaseInsensitive(std::string_view text, std::string_view lowerCase) {
-    if (text.size() != lowerCase.size()) return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != lowerCase[i]) return false;
+constexpr std::string_view kSlashes[] = {"/", "\uFF0F"};
+
+std::size_t slashAt(std::string_view text, std::size_t at) {
+    for (const std::string_view slash : kSlashes)
+        if (text.substr(std::min(at, text.size())).starts_with(slash)) return slash.size();
+    return 0;
+}
+
+// Splits `text` at every "/" or "／", each part trimmed.
+std::vector<std::string_view> splitAtSlashes(std::string_view text) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t slash = slashAt(text, at);
+        if (slash == 0) {
+            ++at;
+            continue;
+        }
+        parts.push_back(trimBlanks(text.substr(start, at - start), kBlanks));
+        at += slash;
+        start = at;
     }
-    return true;
+    parts.push_back(trimBlanks(text.substr(start), kBlanks));
+    return parts;
+}
+
+// The slash form of a supplier's sheet, "丙烷/丁烷 70/30": names joined by
+// "/", then as many percentages joined by "/". nullopt when the text does not
+// end in such percentages; an empty list when it does but the names and the
+// percentages do not pair up.
+std::optional<std::vector<ComponentText>> splitSlashForm(std::string_view text) {
+    text = trimBlanks(text, kLineBlanks);
+    // The percentages: the longest end of the text made of numbers, slashes,
+    // percent signs and blanks.
+    std::size_t start = text.size();
+    for (bool more = true; more;) {
+        more = false;
+        for (std::size_t length = 1; length <= 3 && length <= start && !more; ++length) {
+            const std::size_t at = start - length;
+            if (numberCharacterAt(text, at) == length || blankAt(text, at) == length ||
+                percentSignAt(text, at) == length || slashAt(text, at) == length) {
+                start = at;
+                more = true;
+            }
+        }
+    }
+    // A slash before the first percentage is the last name's ("丙烷/ 70/30").
+    for (std::size_t skip = 1; skip > 0; start += skip)
+        skip = std::max(blankAt(text, start), slashAt(text, start));
+    // A name ending in a digit ("R22 50/50") keeps its digits.
+    const auto isAsciiAlphanumeric = [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    };
+    if (start > 0 && isAsciiAlphanumeric(text[start - 1]))
+        while (start < text.size() && blankAt(text, start) == 0) ++start;
+    const std::string_view numbers = trimBlanks(text.substr(start), kBlanks);
+    const std::string_view names = trimBlanks(text.substr(0, start), kBlanks);
+    const std::vector<std::string_view> percentTexts = splitAtSlashes(numbers);
+    const std::vector<std::string_view> nameTexts = splitAtSlashes(names);
+    if (percentTexts.size() < 2 || nameTexts.size() < 2) return std::nullopt;
+    std::vector<ComponentText> components;
+    if (percentTexts.size() != nameTexts.size()) return components;
+    for (std::size_t i = 0; i < nameTexts.size(); ++i) {
+        std::string_view percent = percentTexts[i];
+        for (const std::string_view sign : kPercentSigns)
+            if (percent.ends_with(sign))
+                percent = trimBlanks(percent.substr(0, percent.size() - sign.size()), kBlanks);
+        if (nameTexts[i].empty() || percent.empty() ||
+            trailingNumberLength(percent) != percent.size())
+            return std::vector<ComponentText>{};
+        components.push_back({nameTexts[i], readNumber(percent), nameTexts[i]});
+    }
+    return components;
+}
+
+// The component texts of a composition; nullopt when the text does not have
+// the form of one (it is then taken as a gas name), an empty list when it
+// has the form but a part cannot be read (`badPart` then holds that part).
+std::optional<std::vector<ComponentText>> splitComposition(std::string_view text,
+                                                           std::string_view& badPart) {
+    const bool marked = holdsAny(text, {"+", "\uFF0B", "%", "\uFF05"});
+    if (!holdsAny(text, {"+", "\uFF0B"}) && holdsAny(text, {"/", "\uFF0F"}))
+        if (std::optional<std::vector<ComponentText>> slashed = splitSlashForm(text)) {
+            if (slashed->empty()) badPart = trimBlanks(text, kLineBlanks);
+            return slashed;
+        }
+    std::vector<ComponentText> components;
+    std::size_t start = 0;
+    for (;;) {
+        const auto [plus, plusLength] = nextPlus(text, start);
+        const std::string_view part = text.substr(start, plus - start);
+        const std::optional<std::vector<std::string_view>> pairs = splitPairs(part);
+        if (!pairs || pairs->empty()) {
+            if (!marked) return std::nullopt;
+            badPart = trimBlanks(part, kLineBlanks);
+            return std::vector<ComponentText>{};
+        }
+        for (const std::string_view pair : *pairs) {
+            const std::optional<ComponentText> component = splitComponent(pair);
+            if (!component) {
+                if (!marked) return std::nullopt;
+                badPart = trimBlanks(pair, kLineBlanks);
+                return std::vector<ComponentText>{};
+            }
+            components.push_back(*component);
+        }
+        if (plus == std::string_view::npos) break;
+        start = plus + plusLength;
+    }
+    // Without "+" or "%" only a sequence of two or more pairs is a
+    // composition: "丙烷 70" alone is a name with a stray number.
+    if (!marked && components.size() < 2) return std::nullopt;
+    return components;
 }
 
 }  // namespace
@@ -96,43 +259,51 @@ bool isAsciiCaseInsensitive(std::string_view text, std::string_view lowerCase) {
 MixtureParse parseMixture(std::string_view text) {
     using enum MixtureFault;
     MixtureParse parse;
-    if (!holdsAny(text, {"+", "\uFF0B", "%", "\uFF05"})) {
+    std::string_view badPart;
+    const std::optional<std::vector<ComponentText>> parts = splitComposition(text, badPart);
+    if (!parts) {
         parse.fault = notComposition;
         return parse;
     }
-    std::vector<MixtureComponent>& components = parse.mixture.components;
-    std::size_t start = 0;
-    for (;;) {
-        const auto [plus, plusLength] = nextPlus(text, start);
-        const std::optional<ComponentText> part = splitComponent(text.substr(start, plus - start));
-        if (!part || !part->percent || !(*part->percent > 0) || *part->percent > 100) {
+    if (parts->empty()) {
+        parse.fault = malformed;
+        parse.faultName = badPart;
+        return parse;
+    }
+    std::vector<MixtureComponent> typed;
+    for (const ComponentText& part : *parts) {
+        if (!part.percent || !(*part.percent >= 0) || *part.percent > 100) {
             parse.fault = malformed;
+            parse.faultName = part.whole;
             return parse;
         }
-        components.push_back({nullptr, part->name, *part->percent, 0});
-        if (plus == std::string_view::npos) break;
-        start = plus + plusLength;
+        typed.push_back({nullptr, part.name, *part.percent, 0});
     }
 
     // Names are looked up only once the whole text has the form of a
     // composition, so a stray "+" is reported as such, not as a gas.
-    for (MixtureComponent& component : components) {
+    for (MixtureComponent& component : typed) {
         const std::optional<GasMatch> match = lookupGas(component.typedName);
         if (!match) {
-            parse.fault = unknownComponent;
+            parse.ambiguousNames = ambiguousGasNames(component.typedName);
+            parse.fault = parse.ambiguousNames.empty() ? unknownComponent : ambiguousComponent;
             parse.faultName = component.typedName;
             return parse;
         }
         component.record = match->record;
     }
-    for (std::size_t i = 0; i < components.size(); ++i)
+    for (std::size_t i = 0; i < typed.size(); ++i)
         for (std::size_t j = 0; j < i; ++j)
-            if (components[i].record == components[j].record) {
+            if (typed[i].record == typed[j].record) {
                 parse.fault = duplicateComponent;
-                parse.faultName = components[i].record->name;
+                parse.faultName = typed[i].record->name;
                 return parse;
             }
 
+    // A component at 0 % is on the sheet but not in the cylinder: left out.
+    std::vector<MixtureComponent>& components = parse.mixture.components;
+    for (const MixtureComponent& component : typed)
+        (component.percent > 0 ? components : parse.zeroComponents).push_back(component);
     for (const MixtureComponent& component : components) parse.percentSum += component.percent;
     if (!(std::fabs(parse.percentSum - 100) <= kPercentSumTolerance)) {
         parse.fault = sumNot100;
@@ -209,6 +380,10 @@ CalculationOutcome describeMixtureFault(const MixtureParse& parse) {
             return {unknownComponent,
                     std::string(kUnknownComponentText) + "：" + std::string(parse.faultName),
                     {}};
+        case MixtureFault::ambiguousComponent:
+            return {ambiguousComponent,
+                    std::string(kAmbiguousNameText) + "：" + std::string(parse.faultName),
+                    {}};
         case MixtureFault::duplicateComponent:
             return {duplicateComponent,
                     std::string(kDuplicateComponentText) + "：" + std::string(parse.faultName),
@@ -218,8 +393,23 @@ CalculationOutcome describeMixtureFault(const MixtureParse& parse) {
 }
 
 bool namesMixtureWithoutComposition(std::string_view text) noexcept {
-    const std::string_view name = trimBlanks(text, kLineBlanks);
-    return name == "液化石油气" || name == "丙丁烷" || isAsciiCaseInsensitive(name, "lpg");
+    return namesMixtureByName(text);
+}
+
+std::string zeroComponentsNote(const MixtureParse& parse) {
+    std::string note;
+    for (const MixtureComponent& component : parse.zeroComponents)
+        note += (note.empty() ? "" : "、") + std::string(component.record->name);
+    if (note.empty()) return note;
+    return note + "为0%，未计入";
+}
+
+std::string zeroComponentsNoteInEnglish(const MixtureParse& parse) {
+    std::string note;
+    for (const MixtureComponent& component : parse.zeroComponents)
+        note += (note.empty() ? "" : ", ") + std::string(component.record->name);
+    if (note.empty()) return note;
+    return note + " at 0 %: left out of the mixture";
 }
 
 }  // namespace gasfill

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,31 +33,46 @@ struct Mixture {
 
 enum class MixtureFault {
     none,
-    notComposition,  // no "+", "＋", "%" or "％": the text is a gas name, not a composition
-    malformed,       // an empty component, a missing or unreadable percentage, one not in (0, 100]
+    notComposition,  // not of any form of a composition: the text is a gas name
+    malformed,       // an empty component, a missing or unreadable percentage, one not in [0, 100]
     sumNot100,       // the percentages miss 100 by more than kPercentSumTolerance
     unknownComponent,    // a component's name finds no gas (lookupGas)
+    ambiguousComponent,  // a component's name stands for several gases (ambiguousGasNames)
     duplicateComponent,  // two components name the same gas
 };
 
 struct MixtureParse {
     MixtureFault fault = MixtureFault::none;
-    Mixture mixture;  // the components when fault is none
-    // unknownComponent: the name as typed; duplicateComponent: the listed
-    // name of the gas named twice. Views into `text` or the catalogue.
+    Mixture mixture;  // the components above 0 % when fault is none
+    // unknownComponent, ambiguousComponent: the name as typed;
+    // duplicateComponent: the listed name of the gas named twice; malformed:
+    // the part that could not be read. Views into `text` or the catalogue.
     std::string_view faultName;
-    double percentSum = 0;  // sumNot100: the sum of the percentages
+    // ambiguousComponent: the listed names of the gases the name may mean.
+    std::vector<std::string_view> ambiguousNames;
+    // The components typed at 0 %, left out of the mixture (their gases found).
+    std::vector<MixtureComponent> zeroComponents;
+    double percentSum = 0;  // the sum of the percentages (also for sumNot100)
 };
 
-// Reads a composition: components separated by "+" or "＋", each a gas name
-// (anything lookupGas finds: listed name, alias, English name, CAS or
-// refrigerant number) followed by its mass percentage, with an optional "%"
-// or "％" after it and blanks (ASCII, U+3000) anywhere between the parts.
+// Reads a composition, as written on a supplier's sheet or said aloud:
+//  - components separated by "+" or "＋" ("丙烷 70% + 正丁烷 30%"), or one
+//    after another ("丙烷 60 正丁烷 40", "丙烷60 正丁烷40", "丙烷 60% 正丁烷 40%"):
+//    each a gas name (anything lookupGas finds: listed name, alias, English
+//    name, CAS or refrigerant number) followed by its mass percentage, with
+//    an optional "%" or "％" after it and blanks (ASCII, U+3000) between the
+//    parts. Without "+" or "%" the text is a composition only when it is two
+//    or more such pairs ("丙烷 70" alone is not);
+//  - the slash form "丙烷/丁烷 70/30": names joined by "/" ("／"), then as
+//    many percentages joined by "/".
 // The percentage is the run of digits and points ending the component, in
 // ASCII or full-width forms as readNumber reads them; a name ending in a
-// digit ("R22") needs a blank before its percentage. A gas named twice, also
+// digit ("R22") needs a blank before its percentage. A component at 0 % is
+// left out (zeroComponents) once its name is found. A gas named twice, also
 // by two different names, is rejected rather than merged: it is most often a
-// slip for another gas (丁烷 typed for 异丁烷), whose density differs.
+// slip for another gas (丁烷 typed for 异丁烷), whose density differs. A name
+// that stands for several gases (C4) is rejected with those gases, never
+// one of them picked.
 // The views in the result point into `text`, which must outlive it.
 MixtureParse parseMixture(std::string_view text);
 
@@ -82,8 +98,14 @@ FillingValues mixtureFillingValues(const Mixture& mixture, std::string_view temp
 // component at fault where there is one.
 CalculationOutcome describeMixtureFault(const MixtureParse& parse);
 
-// 液化石油气, LPG (ASCII case-insensitive) or 丙丁烷, blanks and a trailing
-// CR/LF around it cut: a mixture named without its composition.
+// A mixture named without its composition: 液化石油气, 液化气, LPG, ... as
+// namesMixtureByName finds them in catalogue/name-words.tsv.
 bool namesMixtureWithoutComposition(std::string_view text) noexcept;
+
+// The note for the components typed at 0 %, for the answer to show beside a
+// mixture: "异丁烷为0%，未计入", and "异丁烷 at 0 %: left out of the mixture";
+// empty when there are none.
+std::string zeroComponentsNote(const MixtureParse& parse);
+std::string zeroComponentsNoteInEnglish(const MixtureParse& parse);
 
 }  // namespace gasfill

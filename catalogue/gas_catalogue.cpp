@@ -5,8 +5,10 @@
 #include "catalogue/alias_table_parse.hpp"
 #include "catalogue/gas_aliases.hpp"
 #include "catalogue/gas_table_parse.hpp"
+#include "catalogue/name_words_parse.hpp"
 #include "gas_alias_table_text.hpp"
 #include "gas_table_text.hpp"
+#include "name_words_table_text.hpp"
 
 namespace gasfill {
 namespace {
@@ -22,6 +24,12 @@ constexpr ParsedAliasTable<kAliasCount> kParsedAliases =
     parseAliasTable<kAliasCount>(detail::kGasAliasTableText, kParsed.rows);
 static_assert(TableCheck<kParsedAliases.table, kParsedAliases.fault.fault,
                          kParsedAliases.fault.line, kParsedAliases.fault.column>::passed);
+
+constexpr std::size_t kNameWordCount = tableRowCount(detail::kNameWordTableText);
+constexpr ParsedNameWordTable<kNameWordCount> kParsedNameWords = parseNameWordTable<kNameWordCount>(
+    detail::kNameWordTableText, kParsed.rows, kParsedAliases.aliases);
+static_assert(TableCheck<CatalogueTable::nameWords, kParsedNameWords.fault.fault,
+                         kParsedNameWords.fault.line, kParsedNameWords.fault.column>::passed);
 
 constexpr const GasCatalogue& kCatalogue = kParsed.rows;
 constexpr const SelectionList& kSelectionList = kParsed.selectionList;
@@ -99,6 +107,10 @@ const GasRecord* findGas(std::string_view text) noexcept {
 
 std::span<const GasAlias> gasAliases() {
     return kParsedAliases.aliases;
+}
+
+std::span<const NameWord> nameWords() {
+    return kParsedNameWords.words;
 }
 
 }  // namespace gasfill

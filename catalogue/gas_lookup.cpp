@@ -8,11 +8,13 @@
 #include "catalogue/blank_trim.hpp"
 #include "catalogue/gas_aliases.hpp"
 #include "catalogue/name_folding.hpp"
+#include "catalogue/name_words.hpp"
 #include "catalogue/utf8_decode.hpp"
 
 namespace gasfill {
 namespace {
 
+using detail::lowerAscii;
 using detail::sameAsciiCaseless;
 using detail::sameNameFolded;
 
@@ -72,6 +74,26 @@ std::size_t editDistance(const std::u32string& a, const std::u32string& b) {
         }
     }
     return row[b.size()];
+}
+
+bool isAsciiAlphanumeric(char32_t c) {
+    return (c >= U'0' && c <= U'9') || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+}
+
+// Whether `typed` holds `key` as a whole word: ASCII letters and digits on
+// either side would make it part of another name or number ("R134x" holds
+// no R13, "液化丙烷x" holds 丙烷).
+bool holdsWhole(const std::u32string& typed, const std::u32string& key) {
+    for (std::size_t at = typed.find(key); at != std::u32string::npos;
+         at = typed.find(key, at + 1)) {
+        const std::size_t end = at + key.size();
+        const bool joinedBefore =
+            at > 0 && isAsciiAlphanumeric(typed[at - 1]) && isAsciiAlphanumeric(key.front());
+        const bool joinedAfter = end < typed.size() && isAsciiAlphanumeric(typed[end]) &&
+                                 isAsciiAlphanumeric(key.back());
+        if (!joinedBefore && !joinedAfter) return true;
+    }
+    return false;
 }
 
 struct EnglishPart {
@@ -157,6 +179,59 @@ std::optional<GasMatch> matchAlias(std::string_view text) {
     return std::nullopt;
 }
 
+bool holdsAsciiLetter(std::string_view text) {
+    return std::ranges::any_of(text,
+                               [](char c) { return lowerAscii(c) >= 'a' && lowerAscii(c) <= 'z'; });
+}
+
+// A refrigerant number as the trade writes it: after a trade word
+// ("氟利昂22", "F22", "冷媒R22", "冷媒 22"), or bare when letters follow its
+// digits ("134a", "600a"; a bare "22" is more likely a stray number).
+std::optional<GasMatch> matchTradeRefrigerant(std::string_view ascii) {
+    for (const NameWord& word : nameWords()) {
+        if (word.kind != NameWordKind::refrigerantWord || ascii.size() <= word.word.size() ||
+            !sameNameFolded(ascii.substr(0, word.word.size()), word.word))
+            continue;
+        const std::string_view rest = trimBlanks(ascii.substr(word.word.size()), kNameBlanks);
+        if (rest.empty()) continue;
+        const std::string number =
+            lowerAscii(rest.front()) == 'r' ? std::string(rest) : "R" + std::string(rest);
+        if (std::optional<GasMatch> found = matchRefrigerantNumber(number)) {
+            found->kind = GasMatchKind::alias;
+            return found;
+        }
+    }
+    if (!ascii.empty() && ascii.front() >= '0' && ascii.front() <= '9' && holdsAsciiLetter(ascii))
+        if (std::optional<GasMatch> found = matchRefrigerantNumber("R" + std::string(ascii))) {
+            found->kind = GasMatchKind::alias;
+            return found;
+        }
+    return std::nullopt;
+}
+
+// Steps 1 to 6 of lookupGas on a text already cut to at most kLongestTextLookedAt.
+std::optional<GasMatch> lookupWithoutStateWord(std::string_view text) {
+    if (const GasRecord* row = findGas(text)) return GasMatch{row, GasMatchKind::listedName};
+    const std::string_view trimmed = trimBlanks(text, kNameBlanks);
+    if (trimmed.empty()) return std::nullopt;
+    if (const GasRecord* row = findGas(trimmed)) return GasMatch{row, GasMatchKind::listedName};
+    // "Ｒ２２", "ＣＯ２" and "CO₂" as typed with a Chinese input method or pasted.
+    const std::string ascii = detail::asciiForms(trimmed);
+    for (const auto match : {matchEnglishName, matchCasNumber, matchRefrigerantNumber, matchAlias,
+                             matchTradeRefrigerant})
+        if (std::optional<GasMatch> found = match(ascii)) return found;
+    return std::nullopt;
+}
+
+// The text after a leading state word ("液态二氧化碳" gives "二氧化碳"), or empty.
+std::string_view afterStateWord(std::string_view text) {
+    const std::string_view trimmed = trimBlanks(text, kNameBlanks);
+    for (const NameWord& word : nameWords())
+        if (word.kind == NameWordKind::state && trimmed.starts_with(word.word))
+            return trimBlanks(trimmed.substr(word.word.size()), kNameBlanks);
+    return {};
+}
+
 }  // namespace
 
 std::optional<GasMatch> lookupGas(std::string_view text) {
@@ -165,15 +240,30 @@ std::optional<GasMatch> lookupGas(std::string_view text) {
     if (text.size() > kLongestTextLookedAt &&
         trimBlanks(text, kNameBlanks).size() > kLongestTextLookedAt)
         return std::nullopt;
-    if (const GasRecord* row = findGas(text)) return GasMatch{row, GasMatchKind::listedName};
-    const std::string_view trimmed = trimBlanks(text, kNameBlanks);
-    if (trimmed.empty()) return std::nullopt;
-    if (const GasRecord* row = findGas(trimmed)) return GasMatch{row, GasMatchKind::listedName};
-    // "Ｒ２２", "ＣＯ２" and "CO₂" as typed with a Chinese input method or pasted.
-    const std::string ascii = detail::asciiForms(trimmed);
-    for (const auto match : {matchEnglishName, matchCasNumber, matchRefrigerantNumber, matchAlias})
-        if (std::optional<GasMatch> found = match(ascii)) return found;
-    return std::nullopt;
+    if (std::optional<GasMatch> found = lookupWithoutStateWord(text)) return found;
+    const std::string_view rest = afterStateWord(text);
+    if (rest.empty()) return std::nullopt;
+    std::optional<GasMatch> found = lookupWithoutStateWord(rest);
+    if (found) found->kind = GasMatchKind::alias;
+    return found;
+}
+
+std::vector<std::string_view> ambiguousGasNames(std::string_view text) {
+    if (text.size() > kLongestTextLookedAt) return {};
+    std::string_view name = trimBlanks(text, kNameBlanks);
+    if (const std::string_view rest = afterStateWord(name); !rest.empty()) name = rest;
+    std::vector<std::string_view> names;
+    for (const NameWord& word : nameWords())
+        if (word.kind == NameWordKind::ambiguous && sameNameFolded(word.word, name))
+            names.push_back(findGas(word.gas)->name);
+    return names;
+}
+
+bool namesMixtureByName(std::string_view text) {
+    const std::string_view name = trimBlanks(text, kNameBlanks);
+    return std::ranges::any_of(nameWords(), [&](const NameWord& word) {
+        return word.kind == NameWordKind::mixture && sameNameFolded(word.word, name);
+    });
 }
 
 std::vector<std::string_view> suggestGasNames(std::string_view text, std::size_t count) {
@@ -188,10 +278,16 @@ std::vector<std::string_view> suggestGasNames(std::string_view text, std::size_t
     if (typed.empty() || count == 0) return {};
 
     struct Suggestion {
+        // The length of the candidate when the typed text holds it whole
+        // ("液化丙烷x" holds 丙烷), else 0: such a gas comes first, the longest
+        // first, before any other compound nearer by edit distance (环丙烷).
+        std::size_t heldLength;
         std::size_t distance;
         bool byListedNameOnly;  // no alias or English name of the gas is as near
         bool apart;             // the typed text is not a part of the candidate
-        auto rank() const { return std::tuple(distance, apart, byListedNameOnly); }
+        auto rank() const {
+            return std::tuple(heldLength == 0, ~heldLength, distance, apart, byListedNameOnly);
+        }
     };
     // The best key of each gas, by selection-list position.
     const SelectionList& names = selectionList();
@@ -201,7 +297,8 @@ std::vector<std::string_view> suggestGasNames(std::string_view text, std::size_t
         if (candidate.empty()) return;
         const std::size_t distance = editDistance(typed, candidate);
         if (2 * distance > std::max(typed.size(), candidate.size())) return;
-        const Suggestion found{distance, isListedName,
+        const std::size_t held = holdsWhole(typed, candidate) ? candidate.size() : 0;
+        const Suggestion found{held, distance, isListedName,
                                candidate.find(typed) == std::u32string::npos};
         std::optional<Suggestion>& known = best[static_cast<std::size_t>(row.listPosition - 1)];
         if (!known || found.rank() < known->rank()) known = found;

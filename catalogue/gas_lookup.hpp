@@ -29,13 +29,30 @@ struct GasMatch {
 //  3. the CAS number, exactly ("7664-41-7");
 //  4. a refrigerant number: "R22", "r22", "R-22", "R 22", "RC318", "R3-1-10";
 //  5. an alias: a synonym from catalogue/aliases.tsv ("液氨") or a listed name
-//     typed with "," for "，" or with other ASCII case ("1,1-二氟乙烯", "N-丁烷").
-// Steps 2 to 5 compare the trimmed text with its full-width forms and
+//     typed with "," for "，" or with other ASCII case ("1,1-二氟乙烯", "N-丁烷");
+//  6. a refrigerant number as the trade writes it, after a trade word of
+//     catalogue/name-words.tsv ("氟利昂22", "F22", "冷媒R22") or bare with
+//     letters after its digits ("134a"), as an alias;
+//  7. steps 1 to 6 on the text after a leading state word of name-words.tsv
+//     ("液态二氧化碳", "液化丙烷"), as an alias.
+// Steps 2 to 6 compare the trimmed text with its full-width forms and
 // subscript digits in ASCII ("Ｒ２２", "ＣＯ₂" as "R22", "CO2"). The blanks cut
 // include a trailing CR/LF, as a pasted line or a file line has. No text
 // matches two rows: the alias table's checks and the English parts'
 // uniqueness rule see to that.
 std::optional<GasMatch> lookupGas(std::string_view text);
+
+// The listed names of the gases a text stands for when it stands for several
+// (catalogue/name-words.tsv: "C4" and "C4H10" give n-丁烷 and 异丁烷), in table
+// order; empty otherwise. lookupGas finds none of these texts: the person
+// must say which gas, never one picked for them. Compared as lookupGas's
+// steps 2 to 5 compare, and after a leading state word.
+std::vector<std::string_view> ambiguousGasNames(std::string_view text);
+
+// Whether a text is a mixture's name without its composition (液化石油气,
+// 液化气, LPG, ... in name-words.tsv), ASCII case and width folded, blanks
+// and a trailing CR/LF cut.
+bool namesMixtureByName(std::string_view text);
 
 // Up to `count` listed names of the gases nearest to `text`, for the list of
 // other gases with similar names after a miss. A gas is as near as the nearest
@@ -43,7 +60,9 @@ std::optional<GasMatch> lookupGas(std::string_view text);
 // over code points, with ASCII case and character width folded and the state
 // characters 气 and 液 left out (氯气x is nowhere near 空气). Keys differing in
 // more than half of the longer text are left out, so a text like nothing in
-// the catalogue gets no suggestions. At equal distance a gas whose key holds
+// the catalogue gets no suggestions. A gas whose key the typed text holds
+// whole comes first, the longest such key first, whatever the distance of
+// others: 液化丙烷x suggests 丙烷 before 环丙烷. At equal distance a gas whose key holds
 // the whole typed text comes first, then one found through an alias or its
 // English name before one whose listed name merely shares characters, then
 // selection-list order. 丁烷x suggests n-丁烷 (alias 丁烷) and no other.

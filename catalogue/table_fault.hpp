@@ -7,7 +7,7 @@
 
 namespace gasfill {
 
-enum class CatalogueTable { gases, aliases, p200 };
+enum class CatalogueTable { gases, aliases, p200, nameWords };
 
 enum class TableFault {
     none,
@@ -49,6 +49,12 @@ enum class TableFault {
     notPositive,        // a test pressure or ratio at or below zero
     gasRowsApart,       // a gas's rows are not next to each other
     pressureNotRising,  // a gas's test pressures do not rise from row to row
+    // name-words.tsv
+    unknownWordKind,    // not mixture, state, refrigerantWord or ambiguous
+    gasOfAWordOfNoGas,  // a gas given for a word that stands for none
+    ambiguousOfOneGas,  // an ambiguous word with one gas: that is an alias
+    ambiguousGasTwice,  // an ambiguous word's gas given twice
+    wordIsAName,        // an ambiguous word that a listed name or an alias already is
 };
 
 struct TableFaultAt {

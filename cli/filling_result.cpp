@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "calculation/ambiguous_name.hpp"
 #include "calculation/density.hpp"
 #include "calculation/fixed_format.hpp"
 #include "calculation/mixture.hpp"
@@ -98,6 +99,11 @@ FillingResult computeFilling(const FillingInput& input, const GasFinding& gas) {
             return result;
         }
         MixtureParse parse = parseMixture(input.gas);
+        if (parse.fault == MixtureFault::notComposition && !ambiguousGasNames(input.gas).empty()) {
+            result.suggestions.clear();
+            result.outcome = {CalculationStatus::ambiguousGas, std::string(kAmbiguousNameText), {}};
+            return result;
+        }
         if (parse.fault == MixtureFault::notComposition) {
             // Also for the empty text, which the window's command takes as "clear".
             result.outcome = describeFilling({CalculationStatus::unknownGas, {}, {}});
@@ -215,6 +221,13 @@ std::string FillingResult::problem() const {
                         escapeForTerminal(suggestions[i]);
             return text + " (see 'gasfill-cli list')";
         }
+        case CalculationStatus::ambiguousGas:
+            return quoteArgument(input.gas) + " " +
+                   ambiguousNameReason(ambiguousGasNames(input.gas)) + " (see 'gasfill-cli list')";
+        case CalculationStatus::ambiguousComponent:
+            return "composition " + quoteArgument(input.gas) + ": " +
+                   quoteArgument(composition->faultName) + " " +
+                   ambiguousNameReason(composition->ambiguousNames);
         case CalculationStatus::duplicateComponent:
             return "composition " + quoteArgument(input.gas) + ": " +
                    escapeForTerminal(composition->faultName) +

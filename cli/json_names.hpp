@@ -25,6 +25,8 @@ NLOHMANN_JSON_SERIALIZE_ENUM(CalculationStatus,
                                  {CalculationStatus::badComposition, "badComposition"},
                                  {CalculationStatus::compositionNot100, "compositionNot100"},
                                  {CalculationStatus::unknownComponent, "unknownComponent"},
+                                 {CalculationStatus::ambiguousGas, "ambiguousGas"},
+                                 {CalculationStatus::ambiguousComponent, "ambiguousComponent"},
                                  {CalculationStatus::duplicateComponent, "duplicateComponent"},
                              })
 

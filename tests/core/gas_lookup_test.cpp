@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "catalogue/gas_aliases.hpp"
+#include "catalogue/name_words.hpp"
 
 namespace gasfill {
 namespace {
@@ -99,7 +100,6 @@ TEST(LookupGas, NamesAsStationsTypeThemFindTheirRow) {
         {"ＣＯ₂",                    "二氧化碳",           alias},
         {"N₂O",                      "氧化亚氮",           alias},
         {"NH₃",                      "氨",                 alias},
-        {"C3H6",                     "丙烯",               alias},
         {"C₃H₈",                     "丙烷",               alias},
         {"SF₆",                      "六氟化硫",           alias},
         {"Ｒ２２",                   "二氟氯甲烷",         refrigerantNumber},
@@ -125,6 +125,31 @@ TEST(LookupGas, NamesAsStationsTypeThemFindTheirRow) {
         {"\u3000丙烷\u3000",         "丙烷",               listedName},
         {"\u3000液氨 \r\n",          "氨",                 alias},
         {"ＣＯ２\r\n",               "二氧化碳",           alias},
+        // Issue 22: state words, trade names and shorthand that were 未知气体.
+        {"液态二氧化碳",             "二氧化碳",           alias},
+        {"液体二氧化碳",             "二氧化碳",           alias},
+        {"液化二氧化碳",             "二氧化碳",           alias},
+        {"液化丙烷",                 "丙烷",               alias},
+        {"液态 CO2",                 "二氧化碳",           alias},
+        {"液态R22",                  "二氟氯甲烷",         alias},
+        {"液态氨",                   "氨",                 alias},
+        {"氟利昂22",                 "二氟氯甲烷",         alias},
+        {"氟利昂R22",                "二氟氯甲烷",         alias},
+        {"F22",                      "二氟氯甲烷",         alias},
+        {"f22",                      "二氟氯甲烷",         alias},
+        {"Ｆ２２",                   "二氟氯甲烷",         alias},
+        {"F134a",                    "1，1，1，2-四氟乙烷", alias},
+        {"冷媒R22",                  "二氟氯甲烷",         alias},
+        {"冷媒 22",                  "二氟氯甲烷",         alias},
+        {"制冷剂R134a",              "1，1，1，2-四氟乙烷", alias},
+        {"134a",                     "1，1，1，2-四氟乙烷", alias},
+        {"600a",                     "异丁烷",             alias},
+        {"410A",                     "R410A",              alias},
+        {"F2",                       "氟",                 alias},  // fluorine's formula, not R2
+        {"DME",                      "二甲醚",             alias},
+        {"dme",                      "二甲醚",             alias},
+        {"C3",                       "丙烷",               alias},
+        {"C3H8",                     "丙烷",               alias},
     };
     // clang-format on
     for (const LookupCase& c : cases) expectMatches(c);
@@ -150,10 +175,49 @@ TEST(LookupGas, HalfWidthCommaFindsTheListedName) {
 // Texts near a name but not one must find nothing rather than a wrong gas.
 TEST(LookupGas, MissesTextsThatNameNoRow) {
     const std::string_view misses[] = {
-        "",          " ",       "\xE3\x80\x80", "R134",         "R1234ze",  "R",        "R-",
-        "R--22",     "Rx22",    "22",           "R22 x",        "propan",   "butane",   "液氮",
-        "7664-41-8", "7664-41", "氨氨",         "n-butane (x)", "(allene)", "，",       "\xFF\xFE",
-        "丁烷x",     "氯气x",   "C4H10",        "C3H4",         "CO₃",      "Ｒ２２ｘ",
+        "",
+        " ",
+        "\xE3\x80\x80",
+        "R134",
+        "R1234ze",
+        "R",
+        "R-",
+        "R--22",
+        "Rx22",
+        "22",
+        "R22 x",
+        "propan",
+        "butane",
+        "液氮",
+        "7664-41-8",
+        "7664-41",
+        "氨氨",
+        "n-butane (x)",
+        "(allene)",
+        "，",
+        "\xFF\xFE",
+        "丁烷x",
+        "氯气x",
+        "C4H10",
+        "C3H4",
+        "CO₃",
+        "Ｒ２２ｘ",
+        // Names of several gases, and words that are no gas alone.
+        "C4",
+        "C3H6",
+        "液态",
+        "液化",
+        "液体",
+        "液化液化丙烷",
+        "氟利昂",
+        "F",
+        "冷媒",
+        "F 1",
+        "液化石油气",
+        "液化气",
+        "134",
+        "氟利昂x",
+        "液态x",
     };
     for (const std::string_view text : misses) EXPECT_FALSE(lookupGas(text).has_value()) << text;
 }
@@ -229,12 +293,67 @@ TEST(SuggestGasNames, OffersTheNearestNamesFirst) {
         {"R2",         {"二氟氯甲烷", "氟二氯甲烷", "三氟甲烷"}},  // R22, R21, R23
         {"1,3-丁二稀", {"1，3-丁二烯", "2-氯-1，3-丁二烯"}},
         {"丁烷",       {"n-丁烷", "环丁烷", "异丁烷"}},
+        // Issue 22: 环丙烷 came before the 丙烷 the text holds.
+        {"液化丙烷x",  {"丙烷", "环丙烷"}},
+        {"液态丙烷气体", {"丙烷", "环丙烷"}},
+        {"异丁烷x",    {"异丁烷", "n-丁烷", "环丁烷"}},
         {"xyzzy",      {}},
         {"",           {}},
         {"   ",        {}},
     };
     // clang-format on
     for (const SuggestionCase& c : cases) EXPECT_EQ(suggestGasNames(c.text), c.expected) << c.text;
+}
+
+struct AmbiguousCase {
+    std::string_view text;
+    std::vector<std::string_view> names;
+};
+
+// Issue 22: C4 and C4H10 stand for both butanes, C3H6 for propylene and
+// cyclopropane; C3H6 used to find 丙烯 alone. Their densities differ, so the
+// lookup finds none and the person is asked which.
+TEST(AmbiguousGasNames, ListTheGasesANameMayMean) {
+    // clang-format off
+    const AmbiguousCase cases[] = {
+        {"C4",          {"n-丁烷", "异丁烷"}},
+        {"c4",          {"n-丁烷", "异丁烷"}},
+        {"Ｃ４",        {"n-丁烷", "异丁烷"}},
+        {" C4 \r\n",    {"n-丁烷", "异丁烷"}},
+        {"C4H10",       {"n-丁烷", "异丁烷"}},
+        {"C₄H₁₀",       {"n-丁烷", "异丁烷"}},
+        {"液态C4",      {"n-丁烷", "异丁烷"}},
+        {"C3H6",        {"丙烯", "环丙烷"}},
+        {"丙烷",        {}},
+        {"丁烷",        {}},
+        {"C5",          {}},
+        {"",            {}},
+    };
+    // clang-format on
+    for (const AmbiguousCase& c : cases) {
+        EXPECT_EQ(ambiguousGasNames(c.text), c.names) << c.text;
+        if (!c.names.empty()) {
+            EXPECT_FALSE(lookupGas(c.text).has_value()) << c.text;
+        }
+    }
+}
+
+// A name that stands for several gases must never find one of them.
+TEST(AmbiguousGasNames, NoWordOfTheTableFindsAGas) {
+    for (const NameWord& word : nameWords()) {
+        if (word.kind != NameWordKind::ambiguous) continue;
+        EXPECT_FALSE(lookupGas(word.word).has_value()) << word.word;
+        EXPECT_GE(ambiguousGasNames(word.word).size(), 2u) << word.word;
+    }
+}
+
+// Issue 22: 液化气, 民用液化气 and 石油气 were 未知气体 with no hint.
+TEST(NamesMixtureByName, TheNamesOfLpgWithoutItsComposition) {
+    for (const std::string_view text : {"液化石油气", "液化气", "民用液化气", "石油气", "LPG",
+                                        "lpg", "ＬＰＧ", "丙丁烷", " 液化气\r\n"})
+        EXPECT_TRUE(namesMixtureByName(text)) << text;
+    for (const std::string_view text : {"液化", "LPG gas", "丙烷", "液化气体", ""})
+        EXPECT_FALSE(namesMixtureByName(text)) << text;
 }
 
 TEST(SuggestGasNames, HonoursTheCountWithoutDuplicates) {

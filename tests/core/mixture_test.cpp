@@ -92,22 +92,89 @@ const ParseCase kParseCases[] = {
     {"unknown first component",       "LPG 70% + 正丁烷 30%",       unknownComponent, {}, "LPG"},
     {"same name twice",               "丙烷 50% + 丙烷 50%",        duplicateComponent, {}, "丙烷"},
     {"same gas by two names",         "正丁烷 50% + n-丁烷 50%",    duplicateComponent, {}, "n-丁烷"},
-    {"percentage missing",            "丙烷 + 正丁烷 30%",          malformed, {}},
+    {"percentage missing",            "丙烷 + 正丁烷 30%",          malformed, {}, "丙烷"},
     {"trailing plus",                 "丙烷 70% +",                 malformed, {}},
     {"two plus signs",                "丙烷 70% ++ 正丁烷 30%",     malformed, {}},
-    {"name missing",                  "70% + 正丁烷 30%",           malformed, {}},
-    {"zero percent",                  "丙烷 0% + 正丁烷 100%",      malformed, {}},
-    {"above 100 percent",             "丙烷 170% + 正丁烷 30%",     malformed, {}},
-    {"negative percentage",           "丙烷 130% + 正丁烷 -30%",    malformed, {}},
-    {"two percent signs",             "丙烷 70%% + 正丁烷 30%",     malformed, {}},
-    {"two points",                    "丙烷 7.0.0 + 正丁烷 30%",    malformed, {}},
-    {"percent sign alone",            "%",                          malformed, {}},
+    {"name missing",                  "70% + 正丁烷 30%",           malformed, {}, "70%"},
+    {"a component at 0 % left out",   "丙烷 0% + 正丁烷 100%",      none, {{"n-丁烷", 100}}},
+    {"above 100 percent",             "丙烷 170% + 正丁烷 30%",     malformed, {}, "丙烷 170%"},
+    {"negative percentage",           "丙烷 130% + 正丁烷 -30%",    malformed, {}, "丙烷 130%"},
+    {"two percent signs",             "丙烷 70%% + 正丁烷 30%",     malformed, {}, "丙烷 70%%"},
+    {"two points",                    "丙烷 7.0.0 + 正丁烷 30%",    malformed, {}, "丙烷 7.0.0"},
+    {"percent sign alone",            "%",                          malformed, {}, "%"},
     {"a gas name",                    "丙烷",                       notComposition, {}},
     {"a name and a number",           "丙烷 70",                    notComposition, {}},
+    // Issue 22: compositions as written on a supplier's sheet or said aloud.
+    {"pairs without + or %",          "丙烷 60 正丁烷 40",          none, {{"丙烷", 60}, {"n-丁烷", 40}}},
+    {"pairs, numbers joined",         "丙烷60 正丁烷40",            none, {{"丙烷", 60}, {"n-丁烷", 40}}},
+    {"pairs with % and no +",         "丙烷 60% 正丁烷 40%",        none, {{"丙烷", 60}, {"n-丁烷", 40}}},
+    {"pairs, % joined",               "丙烷60%正丁烷40%",           none, {{"丙烷", 60}, {"n-丁烷", 40}}},
+    {"three pairs, full width",       "丙烷　６０　异丁烷　２５　正丁烷　１５", none, {{"丙烷", 60}, {"异丁烷", 25}, {"n-丁烷", 15}}},
+    {"pairs, names ending in digits", "R22 60 R134a 40",            none, {{"二氟氯甲烷", 60}, {"1，1，1，2-四氟乙烷", 40}}},
+    {"pairs summing to 90",           "丙烷 60 正丁烷 30",          sumNot100, {}},
+    {"pairs, unknown name",           "丙烷 60 丁烷x 40",           unknownComponent, {}, "丁烷x"},
+    {"pairs, name left over",         "丙烷 60 正丁烷",             notComposition, {}},
+    {"slash form",                    "丙烷/丁烷 70/30",            none, {{"丙烷", 70}, {"n-丁烷", 30}}},
+    {"slash form, percent signs",     "丙烷/正丁烷 70%/30%",        none, {{"丙烷", 70}, {"n-丁烷", 30}}},
+    {"slash form, full width",        "丙烷／丁烷　７０／３０",      none, {{"丙烷", 70}, {"n-丁烷", 30}}},
+    {"slash form, no blank",          "丙烷/丁烷70/30",             none, {{"丙烷", 70}, {"n-丁烷", 30}}},
+    {"slash form, R numbers",         "R22/R134a 50/50",            none, {{"二氟氯甲烷", 50}, {"1，1，1，2-四氟乙烷", 50}}},
+    {"slash form, three",             "丙烷/异丁烷/正丁烷 60/25/15", none, {{"丙烷", 60}, {"异丁烷", 25}, {"n-丁烷", 15}}},
+    {"slash form, counts differ",     "丙烷/丁烷 70/20/10",         malformed, {}, "丙烷/丁烷 70/20/10"},
+    {"slash form, name missing",      "丙烷/ 70/30",                malformed, {}, "丙烷/ 70/30"},
+    {"slash without numbers",         "丙烷/丁烷",                  notComposition, {}},
+    {"LPG shorthand C3",              "C3 70% + 正丁烷 30%",        none, {{"丙烷", 70}, {"n-丁烷", 30}}},
+    {"formula C3H8",                  "C3H8 70% + 正丁烷 30%",      none, {{"丙烷", 70}, {"n-丁烷", 30}}},
+    {"C4 is either butane",           "C3 70% + C4 30%",            ambiguousComponent, {}, "C4"},
+    {"C4H10 is either butane",        "C3H8 70% + C4H10 30%",       ambiguousComponent, {}, "C4H10"},
+    {"C4 first",                      "C4 70% + C3 30%",            ambiguousComponent, {}, "C4"},
+    {"a 0 % component left out",      "丙烷70%+丁烷30%+异丁烷0%",   none, {{"丙烷", 70}, {"n-丁烷", 30}}},
+    {"a 0 % component must be a gas", "丙烷70%+丁烷30%+异丁烷x0%",  unknownComponent, {}, "异丁烷x"},
+    {"a 0 % component named twice",   "丙烷70%+丁烷30%+丙烷0%",     duplicateComponent, {}, "丙烷"},
+    {"all at 0 %",                    "丙烷 0% + 正丁烷 0%",        sumNot100, {}},
+    {"state word in a component",     "液化丙烷 70% + 正丁烷 30%",  none, {{"丙烷", 70}, {"n-丁烷", 30}}},
 };
 // clang-format on
 
 }  // namespace parse_cases
+
+struct ZeroCase {
+    std::string_view text;
+    std::vector<std::string_view> leftOut;  // listed names
+    std::string_view note, englishNote;
+};
+
+// Issue 22: 丙烷70%+丁烷30%+异丁烷0% gave 组成无效 without a reason; a 0 %
+// component is now left out, and the answer can say so.
+// clang-format off
+const ZeroCase kZeroCases[] = {
+    {"丙烷70%+丁烷30%+异丁烷0%",       {"异丁烷"},          "异丁烷为0%，未计入",          "异丁烷 at 0 %: left out of the mixture"},
+    {"丙烷 0% + 正丁烷 100% + 异丁烷 0", {"丙烷", "异丁烷"},  "丙烷、异丁烷为0%，未计入",    "丙烷, 异丁烷 at 0 %: left out of the mixture"},
+    {"丙烷 70% + 正丁烷 30%",          {},                  "",                             ""},
+};
+// clang-format on
+
+TEST(ParseMixture, ComponentsAtZeroPercentAreLeftOutWithANote) {
+    for (const ZeroCase& c : kZeroCases) {
+        SCOPED_TRACE(c.text);
+        const MixtureParse parse = parseMixture(c.text);
+        ASSERT_EQ(parse.fault, MixtureFault::none);
+        ASSERT_EQ(parse.zeroComponents.size(), c.leftOut.size());
+        for (std::size_t i = 0; i < c.leftOut.size(); ++i)
+            EXPECT_EQ(parse.zeroComponents[i].record->name, c.leftOut[i]);
+        for (const MixtureComponent& component : parse.mixture.components)
+            EXPECT_GT(component.percent, 0);
+        EXPECT_EQ(zeroComponentsNote(parse), c.note);
+        EXPECT_EQ(zeroComponentsNoteInEnglish(parse), c.englishNote);
+    }
+}
+
+// The gases an ambiguous component may mean come with the fault.
+TEST(ParseMixture, AnAmbiguousComponentListsTheGasesItMayMean) {
+    const MixtureParse parse = parseMixture("C4 70% + C3 30%");
+    ASSERT_EQ(parse.fault, MixtureFault::ambiguousComponent);
+    EXPECT_EQ(parse.ambiguousNames, (std::vector<std::string_view>{"n-丁烷", "异丁烷"}));
+}
 
 TEST(ParseMixture, VariantsAndFaults) {
     for (const ParseCase& c : parse_cases::kParseCases) {
@@ -147,6 +214,16 @@ const RunCalculationCase kCommandCases[] = {
     {"液化石油气",                      "液化石油气",            "-138.29", "60",  "47", needsComposition,   "请输入组成", ""},
     {"丙丁烷",                          "丙丁烷",                "",        "60",  "47", needsComposition,   "请输入组成", ""},
     {"LPG with more after it",          "LPG gas",               "",        "60",  "47", unknownGas,         "未知气体", ""},
+    // Issue 22: names of LPG and compositions as written that were refused.
+    {"液化气",                          "液化气",                "",        "60",  "47", needsComposition,   "请输入组成", ""},
+    {"民用液化气",                      "民用液化气",            "",        "60",  "47", needsComposition,   "请输入组成", ""},
+    {"石油气",                          "石油气",                "",        "60",  "47", needsComposition,   "请输入组成", ""},
+    {"pairs without + or %",            "丙烷 60 正丁烷 40",     "-138.29", "60",  "47", ok,                 "0.464",   "20.93"},
+    {"slash form",                      "丙烷/丁烷 70/30",       "-138.29", "60",  "47", ok,                 "0.454",   "20.51"},
+    {"0 % left out",                    "丙烷70%+丁烷30%+异丁烷0%", "-138.29", "60", "47", ok,              "0.454",   "20.51"},
+    {"C4 ambiguous",                    "C4 70% + C3 30%",       "",        "60",  "47", ambiguousComponent, "名称不明确：C4", ""},
+    {"C4 alone",                        "C4",                    "",        "60",  "47", ambiguousGas,       "名称不明确", ""},
+    {"C3H6 alone",                      "C3H6",                  "",        "60",  "47", ambiguousGas,       "名称不明确", ""},
 };
 // clang-format on
 
@@ -167,6 +244,10 @@ const RangeCase kRangeCases[] = {
     {"丙烷 70% + 正丁烷 20%",          "",        ""},
     {"丙烷 70% + 丁烷x 30%",           "",        ""},
     {"LPG",                            "",        ""},
+    {"丙烷 60 正丁烷 40",              "-138.29", "96.67"},
+    {"丙烷/丁烷 70/30",                "-138.29", "96.67"},
+    {"丙烷70%+丁烷30%+异丁烷0%",       "-138.29", "96.67"},   // 异丁烷's limits play no part
+    {"C4 70% + C3 30%",                "",        ""},
 };
 // clang-format on
 
