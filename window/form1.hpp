@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <string_view>
 
+#include "calculation/pressure_gas.hpp"
 #include "calculation/remembered_range.hpp"
 #include "window/pressure_box.hpp"
 
@@ -57,6 +58,7 @@ class Form1 final : public QWidget {
 
     QList<QLabel*> pictures_;  // in the element table's order
     RememberedRange rangeFor_;
+    PressureGas pressureGas_;  // the gas the pressure box's pressure was typed for
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;

@@ -88,9 +88,14 @@ void Form1::form1MouseMove() {
     showRange();
 }
 
-// Typed, pasted or picked from a list alike.
+// Typed, pasted or picked from a list alike. A pressure is one cylinder's:
+// another gas empties the box.
 void Form1::combo1Change() {
     clearResults();
+    if (pressureGas_.namesAnotherGas(coreText(Combo1->currentText()))) {
+        Combo3->setCurrentIndex(-1);
+        Combo3->clearEditText();
+    }
     showRange();
 }
 

@@ -58,6 +58,28 @@ class Form1PressureTest : public Form1Fixture {
         QTest::keyClick(form->windowHandle(), Qt::Key_Return);
     }
 
+    // Clicks into the gas box and replaces its text as an input method commits it.
+    void typeGas(const QString& gas) {
+        movePointer(*form, kBackgroundPoint);
+        movePointer(*form, centreOf(*form, "Combo1"));
+        click(*form, centreOf(*form, "Combo1"));
+        QLineEdit* line = element<QComboBox>(*form, "Combo1")->lineEdit();
+        QTRY_VERIFY(line->hasFocus());
+        QTest::keySequence(line, QKeySequence::SelectAll);
+        if (gas.isEmpty())
+            QTest::keyClick(line, Qt::Key_Delete);
+        else
+            commitText(line, gas);
+        QCOMPARE(element<QComboBox>(*form, "Combo1")->currentText(), gas);
+        movePointer(*form, kBackgroundPoint);
+    }
+
+    void pressCalculate() {
+        movePointer(*form, kBackgroundPoint);
+        movePointer(*form, centreOf(*form, "Label12"));
+        click(*form, centreOf(*form, "Label12"));
+    }
+
   private slots:
     void pressureGivesTheRulesDensityAndMass_data() {
         QTest::addColumn<QString>("pressure");
@@ -72,7 +94,12 @@ class Form1PressureTest : public Form1Fixture {
         QTest::newRow("not a number")         << "abc"        << "压力无效" << "";
         QTest::newRow("zero")                 << "0"          << "压力无效" << "";
         QTest::newRow("negative")             << "-15"        << "压力无效" << "";
-        QTest::newRow("beyond the equation")  << "800"        << "超出状态方程范围" << "";
+        // Issue 22: "150" gave 45.45 kg as 150 MPa; operators mean 150 bar or 150公斤.
+        QTest::newRow("bare 150")             << "150"        << "压力过高" << "";
+        QTest::newRow("above any cylinder")   << "800"        << "压力过高" << "";
+        QTest::newRow("in 公斤")              << "150公斤"    << "0.596"    << "23.87";
+        QTest::newRow("in kg/cm2")            << "150 kg/cm2" << "0.596"    << "23.87";
+        QTest::newRow("in psi")               << "2175psi"    << "0.607"    << "24.30";
         // clang-format on
     }
     // 二氧化碳 at 60 °C in a 40 L cylinder; Enter in the pressure box calculates.
@@ -178,6 +205,41 @@ class Form1PressureTest : public Form1Fixture {
         const auto* caption = element<QLabel>(*form, "Label28");
         QCOMPARE(caption->text(), QString("公称工作压力 MPa"));
         QCOMPARE(caption->buddy(), box);
+    }
+
+    // Issue 22: 二氧化碳 with 15, then 丙烷 (the box hides), then 六氟化硫: the box
+    // showed 15 and Enter gave 55.40 kg, where the SF₆ cylinder's 8 MPa gives 47.68.
+    void anotherGasEmptiesThePressureBox() {
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        calculate(*form, "二氧化碳", "60", "40");
+        enterPressure("15");
+        QCOMPARE(text("Label27"), QString("24.31"));
+        typeGas("丙烷");
+        QVERIFY(!pressureBoxShown());
+        typeGas("六氟化硫");
+        QVERIFY(pressureBoxShown());
+        QCOMPARE(pressureBox()->currentText(), QString());
+        pressCalculate();
+        QCOMPARE(text("Label3"), QString("超临界"));
+        QCOMPARE(text("Label27"), QString());
+        QVERIFY(markShown());
+        enterPressure("8");
+        QCOMPARE(text("Label27"), QString("47.68"));
+    }
+
+    // The same gas typed again, under any of its names, keeps its pressure.
+    void reTypingTheSameGasKeepsThePressure() {
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        calculate(*form, "二氧化碳", "60", "40");
+        enterPressure("15");
+        typeGas("");
+        typeGas("CO2");
+        QCOMPARE(pressureBox()->currentText(), QString("15"));
+        typeGas("二氧化");  // half typed: names no gas
+        typeGas("二氧化碳");
+        QCOMPARE(pressureBox()->currentText(), QString("15"));
+        pressCalculate();
+        QCOMPARE(text("Label27"), QString("24.31"));
     }
 
     // Enter keeps the typed pressure and adds nothing to the list.
