@@ -29,6 +29,15 @@ TEST(CliLookup, EveryKindOfNameFindsTheListedGas) {
         {"R134a",         "1，1，1，2-四氟乙烷 (1,1,1,2-tetrafluoroethane (R134a)), from R134a", "1，1，1，2-四氟乙烷", "refrigerantNumber"},
         {"R410A",         "R410A (R410A (R32/R125 50/50 by mass))",  "R410A",          "listedName"},
         {"1,1-二氟乙烯",  "1，1-二氟乙烯 (1,1-difluoroethylene (vinylidene fluoride)), from 1,1-二氟乙烯", "1，1-二氟乙烯", "alias"},
+        // Issue 22: state words, trade names and shorthand were 未知气体.
+        {"液态二氧化碳",  "二氧化碳 (carbon dioxide), from 液态二氧化碳", "二氧化碳",   "alias"},
+        {"液化丙烷",      "丙烷 (propane), from 液化丙烷",           "丙烷",           "alias"},
+        {"氟利昂22",      "二氟氯甲烷 (chlorodifluoromethane (R22)), from 氟利昂22", "二氟氯甲烷", "alias"},
+        {"F22",           "二氟氯甲烷 (chlorodifluoromethane (R22)), from F22", "二氟氯甲烷", "alias"},
+        {"冷媒R22",       "二氟氯甲烷 (chlorodifluoromethane (R22)), from 冷媒R22", "二氟氯甲烷", "alias"},
+        {"134a",          "1，1，1，2-四氟乙烷 (1,1,1,2-tetrafluoroethane (R134a)), from 134a", "1，1，1，2-四氟乙烷", "alias"},
+        {"DME",           "二甲醚 (dimethyl ether), from DME",       "二甲醚",         "alias"},
+        {"C3",            "丙烷 (propane), from C3",                 "丙烷",           "alias"},
     };
     // clang-format on
     for (const LookupCase& c : cases) {

@@ -75,6 +75,15 @@ TEST(CliMixtureP200, CompositionFaultsSayWhatIsWrong) {
         {"丁烷 50% + 正丁烷 50%",   "duplicateComponent", "gasfill-cli: composition \"丁烷 50% + 正丁烷 50%\": n-丁烷 is named twice: give each gas once, with its whole percentage\n"},
         {"丙烷 70% + ",             "badComposition",     "gasfill-cli: composition \"丙烷 70% + \": write each component as a gas name and its mass percentage, joined by \"+\", e.g. 丙烷 70% + 正丁烷 30%\n"},
         {"丙烷 + 正丁烷",           "badComposition",     "gasfill-cli: composition \"丙烷 + 正丁烷\": write each component as a gas name and its mass percentage, joined by \"+\", e.g. 丙烷 70% + 正丁烷 30%\n"},
+        // Issue 22: the everyday names of LPG were 未知气体 with no hint.
+        {"液化气",                  "needsComposition",   "gasfill-cli: \"液化气\" is a mixture: give its composition by mass, e.g. 丙烷 70% + 正丁烷 30%\n"},
+        {"民用液化气",              "needsComposition",   "gasfill-cli: \"民用液化气\" is a mixture: give its composition by mass, e.g. 丙烷 70% + 正丁烷 30%\n"},
+        {"石油气",                  "needsComposition",   "gasfill-cli: \"石油气\" is a mixture: give its composition by mass, e.g. 丙烷 70% + 正丁烷 30%\n"},
+        // Issue 22: C4 is either butane; never one picked silently.
+        {"C4",                      "ambiguousGas",       "gasfill-cli: \"C4\" may mean n-丁烷 or 异丁烷: give the one meant (see 'gasfill-cli list')\n"},
+        {"C3H6",                    "ambiguousGas",       "gasfill-cli: \"C3H6\" may mean 丙烯 or 环丙烷: give the one meant (see 'gasfill-cli list')\n"},
+        {"C4 70% + C3 30%",         "ambiguousComponent", "gasfill-cli: composition \"C4 70% + C3 30%\": \"C4\" may mean n-丁烷 or 异丁烷: give the one meant\n"},
+        {"C3H8 70% + C4H10 30%",    "ambiguousComponent", "gasfill-cli: composition \"C3H8 70% + C4H10 30%\": \"C4H10\" may mean n-丁烷 or 异丁烷: give the one meant\n"},
     };
     // clang-format on
     for (const FaultCase& c : cases) {
@@ -86,11 +95,38 @@ TEST(CliMixtureP200, CompositionFaultsSayWhatIsWrong) {
         const ProcessResult json = cli({"calc", c.typed, "60", "47", "--json"});
         EXPECT_EQ(json.exitStatus, 1);
         EXPECT_TRUE(contains(json.out, "\"status\":\"" + c.status + "\"")) << json.out;
-        EXPECT_TRUE(contains(json.out, R"("density":null,"mass":null,"coefficient":null})")) << json.out;
+        EXPECT_TRUE(contains(json.out, R"("density":null,"mass":null,"coefficient":null})"))
+            << json.out;
         const ProcessResult table = cli({"table", c.typed, "--volume", "47"});
         EXPECT_EQ(table.exitStatus, 1);
         EXPECT_EQ(table.out, "");
         EXPECT_EQ(table.err, c.error);
+    }
+}
+
+struct WrittenCase {
+    std::string typed;
+    std::string density, mass;
+};
+
+// Issue 22: compositions as a supplier's sheet writes them were refused.
+TEST(CliMixtureP200, CompositionsAsWrittenOnASheet) {
+    // clang-format off
+    const WrittenCase cases[] = {
+        {"丙烷 60 正丁烷 40",          "0.464", "20.93"},
+        {"丙烷60 正丁烷40",            "0.464", "20.93"},
+        {"丙烷/丁烷 70/30",            "0.454", "20.51"},
+        {"C3 70% + 正丁烷 30%",        "0.454", "20.51"},
+        {"丙烷70%+丁烷30%+异丁烷0%",   "0.454", "20.51"},
+        {"液化丙烷 70% + 正丁烷 30%",  "0.454", "20.51"},
+    };
+    // clang-format on
+    for (const WrittenCase& c : cases) {
+        const ProcessResult r = cli({"calc", c.typed, "60", "47", "--json"});
+        EXPECT_EQ(r.exitStatus, 0) << c.typed << r.err;
+        EXPECT_TRUE(contains(r.out, "\"status\":\"ok\",\"density\":\"" + c.density +
+                                        "\",\"mass\":\"" + c.mass + "\""))
+            << c.typed << r.out;
     }
 }
 

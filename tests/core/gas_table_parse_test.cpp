@@ -13,6 +13,7 @@
 
 #include "catalogue/alias_table_parse.hpp"
 #include "catalogue/gas_catalogue.hpp"
+#include "catalogue/name_words_parse.hpp"
 
 namespace gasfill {
 namespace {
@@ -296,6 +297,55 @@ TEST(AliasTableParse, NamesTheFirstFaultWithItsTableLineAndColumn) {
         EXPECT_EQ(kAliasResults[i].fault.fault, kAliasTables[i].fault);
         EXPECT_EQ(kAliasResults[i].fault.line, kAliasTables[i].line);
         EXPECT_EQ(kAliasResults[i].fault.column, kAliasTables[i].column);
+    }
+}
+
+struct NameWordCase {
+    const char* what;
+    std::string_view rows;  // "|" for a tab
+    TableFault fault;
+    std::size_t line, column;
+};
+
+// Two butanes, and an alias of one, for the ambiguous words.
+constexpr std::array<GasRecord, 2> kButaneRows = {gasRow("n-丁烷", "106-97-8"),
+                                                  gasRow("异丁烷", "75-28-5")};
+constexpr GasAlias kButaneAliases[] = {{"n-丁烷", "106-97-8", "丁烷", GasAliasKind::synonym, ""}};
+
+// A word of several gases that finds one of them, or stands for one only,
+// would pick a gas for the person silently.
+// clang-format off
+constexpr NameWordCase kNameWordTables[] = {
+    {"good rows",                 "C4|ambiguous|n-丁烷|x\nC4|ambiguous|异丁烷|x\n液化气|mixture||x\n",    none, 0, 0},
+    {"unknown kind",              "C4|formula|n-丁烷|x\n",                                              unknownWordKind, 2, 2},
+    {"a gas for a state word",    "液态|state|n-丁烷|x\n",                                              gasOfAWordOfNoGas, 2, 3},
+    {"ambiguous of no row",       "C4|ambiguous|丁烷|x\nC4|ambiguous|异丁烷|x\n",                       nameOfNoRow, 2, 3},
+    {"ambiguous of one gas",      "C4|ambiguous|n-丁烷|x\n",                                            ambiguousOfOneGas, 2, 1},
+    {"the same gas twice",        "C4|ambiguous|n-丁烷|x\nC4|ambiguous|n-丁烷|x\n",                     ambiguousGasTwice, 3, 3},
+    {"an ambiguous alias",        "丁烷|ambiguous|n-丁烷|x\n丁烷|ambiguous|异丁烷|x\n",                   wordIsAName, 2, 1},
+    {"an ambiguous listed name",  "异丁烷|ambiguous|n-丁烷|x\n异丁烷|ambiguous|异丁烷|x\n",               wordIsAName, 2, 1},
+    {"empty word",                "|mixture||x\n",                                                     emptyText, 2, 1},
+    {"a column short",            "液化气|mixture|x\n",                                                 wrongColumnCount, 2, 0},
+};
+// clang-format on
+
+constexpr std::size_t kNameWordTableRows = 4;
+
+TableFaultAt nameWordFaultOf(std::string_view rows) {
+    std::string text = std::string(kNameWordTableHeader) + "\n";
+    for (const char c : rows) text += c == '|' ? '\t' : c;
+    for (std::size_t count = tableRowCount(text); count < kNameWordTableRows; ++count)
+        text += "液体\tstate\t\tx\n";
+    return parseNameWordTable<kNameWordTableRows>(text, kButaneRows, kButaneAliases).fault;
+}
+
+TEST(NameWordTableParse, NamesTheFirstFaultWithItsLineAndColumn) {
+    for (const NameWordCase& c : kNameWordTables) {
+        SCOPED_TRACE(c.what);
+        const TableFaultAt fault = nameWordFaultOf(c.rows);
+        EXPECT_EQ(fault.fault, c.fault);
+        EXPECT_EQ(fault.line, c.line);
+        EXPECT_EQ(fault.column, c.column);
     }
 }
 

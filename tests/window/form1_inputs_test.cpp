@@ -110,6 +110,37 @@ class Form1InputsTest : public Form1Fixture {
         QCOMPARE(this->text("Label2"), high);
     }
 
+    void unitsAsOperatorsTypeThem_data() {
+        QTest::addColumn<QString>("temperature");
+        QTest::addColumn<QString>("volume");
+        QTest::addColumn<QString>("density");
+        QTest::addColumn<QString>("mass");
+        // Issue 22: these gave 温度无效 or 体积无效.
+        // clang-format off
+        QTest::newRow("度")      << "60度"     << "47"     << "0.429"    << "19.35";
+        QTest::newRow("摄氏度")  << "60摄氏度" << "47"     << "0.429"    << "19.35";
+        QTest::newRow("C")       << "60C"      << "47"     << "0.429"    << "19.35";
+        QTest::newRow("°")       << "60°"      << "47"     << "0.429"    << "19.35";
+        QTest::newRow("公升")    << "60"       << "47公升" << "0.429"    << "19.35";
+        QTest::newRow("立升")    << "60℃"      << "47立升" << "0.429"    << "19.35";
+        QTest::newRow("°F")      << "60°F"     << "47"     << "温度无效" << "";
+        // clang-format on
+    }
+    // Typed through an input method into the real boxes, Enter in the volume box.
+    void unitsAsOperatorsTypeThem() {
+        QFETCH(QString, temperature);
+        QFETCH(QString, volume);
+        QFETCH(QString, density);
+        QFETCH(QString, mass);
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        change("Combo1", Change::picked, "丙烷");
+        change("Text1", Change::typed, temperature);
+        change("Combo2", Change::typed, volume);
+        QTest::keyClick(form->windowHandle(), Qt::Key_Return);
+        QCOMPARE(text("Label3"), density);
+        QCOMPARE(text("Label27"), mass);
+    }
+
     void enterCalculates_data() {
         QTest::addColumn<QString>("box");
         QTest::addColumn<int>("key");

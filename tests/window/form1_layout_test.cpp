@@ -181,6 +181,9 @@ class Form1LayoutTest : public Form1Fixture {
         QTest::newRow("sum not 100")           << "丙烷 70% + 正丁烷 20%" << "47" << "组成合计不是100%";
         QTest::newRow("composition unreadable") << "丙烷 + 正丁烷"        << "47" << "组成无效";
         QTest::newRow("gas named twice")       << "丙烷 50% + 丙烷 50%"   << "47" << "组分重复";
+        QTest::newRow("LPG's everyday name")   << "民用液化气"            << "47" << "请输入组成";
+        QTest::newRow("a name of two gases")   << "C4H10"                 << "47" << "名称不明确";
+        QTest::newRow("a component of two gases") << "C3H8 70% + C4H10 30%" << "47" << "名称不明确";
         QTest::newRow("a long unknown component")
             << "丙烷 70% + 二甲基丁烷之类的很长很长的名字 30%" << "47" << "未知组分";
         // clang-format on
