@@ -67,6 +67,9 @@ std::optional<CalculationStatus> statusShownBy(const CalculationOutcome& outcome
         return unknownComponent;
     if (density.starts_with(std::string(kDuplicateComponentText) + "：") && mass.empty())
         return duplicateComponent;
+    if (density == kAmbiguousNameText && mass.empty()) return ambiguousGas;
+    if (density.starts_with(std::string(kAmbiguousNameText) + "：") && mass.empty())
+        return ambiguousComponent;
     if (!fuzz::isFixedText(density, 3)) return std::nullopt;
     if (mass == kBadVolumeText) return badVolume;
     if (fuzz::isFixedText(mass, 2)) return ok;
@@ -78,8 +81,9 @@ void checkOutcome(std::string_view gas, std::string_view low, std::string_view t
                   std::string_view volume, const CalculationOutcome& outcome) {
     const std::string what = describe(gas, low, temperature, volume, outcome);
     check(statusShownBy(outcome) == outcome.status, "the texts show another status", what);
-    // The name of an unknown component is the user's own text, not a number.
-    if (outcome.status != CalculationStatus::unknownComponent)
+    // The name of an unknown or ambiguous component is the user's own text, not a number.
+    if (outcome.status != CalculationStatus::unknownComponent &&
+        outcome.status != CalculationStatus::ambiguousComponent)
         fuzz::checkDisplayText(outcome.densityText);
     fuzz::checkDisplayText(outcome.massText);
 
@@ -98,6 +102,8 @@ void checkOutcome(std::string_view gas, std::string_view low, std::string_view t
         case compositionNot100:
         case unknownComponent:
         case duplicateComponent:
+        case ambiguousGas:
+        case ambiguousComponent:
             break;
         case badTemperature:
             check(!usableTemperature, "badTemperature for a usable temperature", what);
