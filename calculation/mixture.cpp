@@ -68,9 +68,9 @@ std::size_t trailingNumberLength(std::string_view text) {
     }
 }
 
-// The byte length of a blank at `at` (ASCII or U+3000), 0 for none.
+// The byte length of a blank at `at` (ASCII, a line end, or U+3000), 0 for none.
 std::size_t blankAt(std::string_view text, std::size_t at) {
-    if (at < text.size() && (text[at] == ' ' || text[at] == '\t')) return 1;
+    if (at < text.size() && kLineBlanks.find(text[at]) != std::string_view::npos) return 1;
     if (text.substr(std::min(at, text.size())).starts_with("\u3000"))
         return std::string_view("\u3000").size();
     return 0;

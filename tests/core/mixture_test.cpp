@@ -111,6 +111,7 @@ const ParseCase kParseCases[] = {
     {"pairs, % joined",               "丙烷60%正丁烷40%",           none, {{"丙烷", 60}, {"n-丁烷", 40}}},
     {"three pairs, full width",       "丙烷　６０　异丁烷　２５　正丁烷　１５", none, {{"丙烷", 60}, {"异丁烷", 25}, {"n-丁烷", 15}}},
     {"pairs, names ending in digits", "R22 60 R134a 40",            none, {{"二氟氯甲烷", 60}, {"1，1，1，2-四氟乙烷", 40}}},
+    {"pairs, a pasted line end",      "丙烷 60 正丁烷 40\r\n",      none, {{"丙烷", 60}, {"n-丁烷", 40}}},
     {"pairs summing to 90",           "丙烷 60 正丁烷 30",          sumNot100, {}},
     {"pairs, unknown name",           "丙烷 60 丁烷x 40",           unknownComponent, {}, "丁烷x"},
     {"pairs, name left over",         "丙烷 60 正丁烷",             notComposition, {}},
