@@ -1,12 +1,12 @@
 #include "calculation/calculation.hpp"
 
-#include <array>
 #include <cmath>
 
 #include "calculation/density.hpp"
 #include "calculation/fixed_format.hpp"
 #include "calculation/mixture.hpp"
 #include "calculation/number_text.hpp"
+#include "calculation/shown_range.hpp"
 #include "catalogue/gas_catalogue.hpp"
 #include "catalogue/gas_lookup.hpp"
 
@@ -61,24 +61,6 @@ CalculationOutcome runCalculation(std::string_view gasText, std::string_view low
     return describeFilling(fillingValues(*record, temperatureText, volumeText));
 }
 
-namespace {
-
-// The range's lower limit as the range display shows it, read as a typed
-// temperature is; read once for each row of the catalogue.
-std::optional<double> shownLowerLimit(const GasRecord& record) noexcept {
-    static const auto limits = [] {
-        std::array<std::optional<double>, kGasCount> all{};
-        for (std::size_t i = 0; i < kGasCount; ++i) all[i] = readNumber(gasCatalogue()[i].rangeLow);
-        return all;
-    }();
-    const GasCatalogue& rows = gasCatalogue();
-    if (&record < rows.data() || &record >= rows.data() + rows.size())
-        return readNumber(record.rangeLow);
-    return limits[static_cast<std::size_t>(&record - rows.data())];
-}
-
-}  // namespace
-
 FillingValues fillingValues(const GasRecord& record, std::string_view temperatureText,
                             std::string_view volumeText) noexcept {
     return fillingValues(record, readTemperature(temperatureText), readVolume(volumeText));
@@ -88,9 +70,13 @@ FillingValues fillingValues(const GasRecord& record, std::optional<double> tempe
                             std::optional<double> volume) noexcept {
     using enum CalculationStatus;
     if (!temperature || *temperature < -kCelsiusToKelvin) return {badTemperature, {}, {}};
-    // Typing the shown "-101.03" gives a result, anything lower does not.
-    const auto rangeLow = shownLowerLimit(record);
-    if (!rangeLow || *temperature < *rangeLow) return {belowRange, {}, {}};
+    // Typing the shown "-101.03" gives a result, anything lower does not;
+    // nor anything above the shown critical temperature, where a row's own
+    // critical temperature has more decimals than its display (66.02 shown,
+    // 339.173 K = 66.023 °C).
+    const ShownRange range = shownRange(record);
+    if (!range.low || *temperature < *range.low) return {belowRange, {}, {}};
+    if (!range.high || *temperature > *range.high) return {supercritical, {}, {}};
 
     const auto density = liquidDensity(record, *temperature);
     if (!density) return {supercritical, {}, {}};

@@ -8,6 +8,7 @@
 
 #include "calculation/density.hpp"
 #include "calculation/number_text.hpp"
+#include "calculation/shown_range.hpp"
 #include "catalogue/blank_trim.hpp"
 #include "catalogue/gas_lookup.hpp"
 
@@ -349,12 +350,17 @@ FillingValues mixtureFillingValues(const Mixture& mixture, std::string_view temp
     const auto temperature = readTemperature(temperatureText);
     if (!temperature || *temperature < -kCelsiusToKelvin) return {badTemperature, {}, {}};
 
+    // Above a component's shown critical temperature, as for the gas alone.
+    for (const MixtureComponent& component : mixture.components) {
+        const std::optional<double> high = shownRange(*component.record).high;
+        if (!high || *temperature > *high) return {supercritical, {}, {}};
+    }
     const auto density = mixtureDensity(mixture, *temperature);
     if (!density) return {supercritical, {}, {}};
     // Below a component's range its correlation is not offered, and a
     // mixture's density there is no figure to fill by.
     for (const MixtureComponent& component : mixture.components) {
-        const std::optional<double> low = readNumber(component.record->rangeLow);
+        const std::optional<double> low = shownRange(*component.record).low;
         if (!low || *temperature < *low) return {belowRange, {}, {}};
     }
 

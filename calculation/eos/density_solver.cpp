@@ -1,21 +1,32 @@
 #include "eos/density_solver.hpp"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "eos/isotherm.hpp"
 
 namespace gasfill::eos {
 namespace {
 
-// The saturation fits are good to well under this; within it of the fitted
-// saturation pressure both phases are solved for and compared.
-constexpr double kSaturationMargin = 0.05;
-// No fluid state of these equations is denser than this many reducing densities.
+// The isotherm is sampled every kSampleStep reducing densities up to
+// kMaxDelta; no fluid state of these equations is denser.
+constexpr double kSampleStep = 0.1;
 constexpr double kMaxDelta = 8;
-constexpr int kMaxBracketSteps = 200;
+constexpr int kSamples = 80;
+static_assert(kSamples * kSampleStep == kMaxDelta);
+// Each sample, each turning point and each refined extremum of the slope
+// between samples is a knot of the isotherm: at most four a sample.
+constexpr int kMaxKnots = 1 + 4 * kSamples;
+// A turning point or a slope's extremum is located to this (relative).
+constexpr double kKnotWidth = 1e-9;
+constexpr int kMaxKnotSteps = 100;
 constexpr double kIdealBelowDelta = 1e-13;
 // A root reproduces the pressure at least this closely (relative).
 constexpr double kReproduced = 1e-11;
@@ -33,7 +44,10 @@ struct StatePoint {
 class PressureIsotherm {
   public:
     PressureIsotherm(const EquationOfState& eos, double kelvin) noexcept
-        : eos_(eos), rt_(eos.gasConstant * kelvin), isotherm_(eos, eos.reducingT / kelvin) {}
+        : eos_(eos),
+          kelvin_(kelvin),
+          rt_(eos.gasConstant * kelvin),
+          isotherm_(eos, eos.reducingT / kelvin) {}
 
     StatePoint at(double rho) const noexcept {
         const double delta = rho / eos_.reducingDensity;
@@ -46,10 +60,11 @@ class PressureIsotherm {
         return s;
     }
 
-    double maxDensity() const noexcept { return kMaxDelta * eos_.reducingDensity; }
+    double kelvin() const noexcept { return kelvin_; }
 
   private:
     const EquationOfState& eos_;
+    double kelvin_;
     double rt_;
     Isotherm isotherm_;
 };
@@ -58,15 +73,17 @@ bool usable(const StatePoint& s) {
     return std::isfinite(s.p) && std::isfinite(s.dpdrho) && std::isfinite(s.gibbs);
 }
 
-// Newton's method on p(ρ) = target inside [lo, hi], p(lo) < target < p(hi)
-// (hi may be the largest density without having been evaluated): a step
-// that leaves the bracket or does not halve the error is replaced by
-// bisection, so the bracket shrinks every step. Only a density that
+// Newton's method on p(ρ) = target inside [lo, hi], p(lo) < target ≤ p(hi)
+// and p rising in between, from `start` inside it: a step that leaves the bracket or does not halve
+// the error is replaced by bisection, so the bracket shrinks every step. Only a density that
 // reproduces the target is returned.
 std::optional<StatePoint> solveInBracket(const PressureIsotherm& iso, double target, double lo,
                                          double hi, const StatePoint& start) {
-    const auto reproduces = [target](const StatePoint& s) -> std::optional<StatePoint> {
-        if (std::fabs(s.p - target) <= kReproduced * target) return s;
+    // Near the root the pressure's rounding can exceed the last steps, so
+    // the point that came closest is kept, not the last one.
+    StatePoint closest = start;
+    const auto reproduced = [target, &closest]() -> std::optional<StatePoint> {
+        if (std::fabs(closest.p - target) <= kReproduced * target) return closest;
         return std::nullopt;
     };
     StatePoint s = start;
@@ -74,6 +91,7 @@ std::optional<StatePoint> solveInBracket(const PressureIsotherm& iso, double tar
     double step = stepBefore;
     for (int i = 0; i < kMaxNewtonSteps; ++i) {
         const double error = s.p - target;
+        if (std::fabs(error) < std::fabs(closest.p - target)) closest = s;
         if (std::fabs(error) <= 1e-13 * target) return s;
         if (error < 0) {
             lo = s.rho;
@@ -87,101 +105,237 @@ std::optional<StatePoint> solveInBracket(const PressureIsotherm& iso, double tar
         }
         stepBefore = step;
         step = next - s.rho;
-        if (!(next > lo && next < hi)) return reproduces(s);  // down to adjacent doubles
+        if (!(next > lo && next < hi)) return reproduced();  // down to adjacent doubles
         s = iso.at(next);
         if (!usable(s)) return std::nullopt;
-        if (std::fabs(step) <= 4 * std::numeric_limits<double>::epsilon() * next)
-            return reproduces(s);
-    }
-    return std::nullopt;
-}
-
-// The vapour root: p rises from 0 at ρ = 0 up to the vapour spinodal, and
-// the fitted saturated-vapour density lies below it. The root must be below
-// the critical density and mechanically stable.
-std::optional<StatePoint> vapourRoot(const PressureIsotherm& iso, const EquationOfState& eos,
-                                     double kelvin, double target) {
-    double hi = saturationFitAt(eos.saturatedVapour, kelvin);
-    if (!(hi > 0) || hi > eos.criticalDensity) hi = eos.criticalDensity;
-    double lo = 0;
-    StatePoint s = iso.at(hi);
-    for (int i = 0; usable(s) && s.p <= target; ++i) {
-        if (hi >= eos.criticalDensity || i == kMaxBracketSteps) return std::nullopt;
-        lo = hi;
-        hi = std::min(hi * 1.05, eos.criticalDensity);
-        s = iso.at(hi);
-    }
-    if (!usable(s)) return std::nullopt;
-    // Ideal gas from below is a good start; it is below the root while Z < 1.
-    const double ideal = target / (eos.gasConstant * kelvin);
-    StatePoint start = s;
-    if (ideal > lo && ideal < hi) {
-        start = iso.at(ideal);
-        if (!usable(start)) start = s;
-    }
-    const auto root = solveInBracket(iso, target, lo, hi, start);
-    if (!root || !(root->dpdrho > 0) || !(root->rho < eos.criticalDensity)) return std::nullopt;
-    return root;
-}
-
-// The liquid root: the rising branch of p(ρ) above the liquid spinodal,
-// searched for from the fitted saturated-liquid density. The root must be
-// above the critical density and mechanically stable.
-std::optional<StatePoint> liquidRoot(const PressureIsotherm& iso, const EquationOfState& eos,
-                                     double kelvin, double target) {
-    double start = saturationFitAt(eos.saturatedLiquid, kelvin);
-    if (!(start > eos.criticalDensity)) start = eos.criticalDensity;
-    StatePoint hi = iso.at(start);
-    if (!usable(hi)) return std::nullopt;
-    // Usually there: on the rising branch below the target, where Newton's
-    // method runs up to the root.
-    if (hi.p < target && hi.dpdrho > 0) {
-        const auto root = solveInBracket(iso, target, hi.rho, iso.maxDensity(), hi);
-        if (root && root->dpdrho > 0) return root;
-    }
-    // Otherwise up until on the rising branch and above the target, keeping
-    // the last point below the target.
-    std::optional<StatePoint> below;
-    for (int i = 0;; ++i) {
-        if (!usable(hi) || i == kMaxBracketSteps) return std::nullopt;
-        if (hi.p < target) {
-            below = hi;
-        } else if (hi.dpdrho > 0) {
-            break;
+        if (std::fabs(step) <= 4 * std::numeric_limits<double>::epsilon() * next) {
+            if (std::fabs(s.p - target) < std::fabs(closest.p - target)) closest = s;
+            return reproduced();
         }
-        if (hi.rho >= iso.maxDensity()) return std::nullopt;
-        hi = iso.at(std::min(hi.rho * 1.05, iso.maxDensity()));
     }
-    // Started above the target: down along the branch until below it. A step
-    // that leaves the branch while still above the target is taken again
-    // shorter; a branch whose lowest pressure is above the target has no root.
-    double fraction = 0.01;
-    for (int i = 0; !below; ++i) {
-        if (i == kMaxBracketSteps || hi.rho <= eos.criticalDensity) return std::nullopt;
-        const StatePoint next = iso.at(std::max(hi.rho * (1 - fraction), eos.criticalDensity));
-        if (!usable(next)) return std::nullopt;
-        if (next.p < target) {
-            below = next;
-        } else if (next.dpdrho > 0) {
-            hi = next;
-            fraction = std::min(2 * fraction, 0.2);
+    return reproduced();
+}
+
+// A zero of ∂p/∂ρ between a and b, whose slopes differ in sign: a turning
+// point of p(ρ), by regula falsi (Illinois' variant, so that a curved slope
+// does not hold one end fixed). Returns the end whose slope is nearer zero.
+StatePoint turningPoint(const PressureIsotherm& iso, StatePoint a, StatePoint b) {
+    double slopeA = a.dpdrho, slopeB = b.dpdrho;
+    int kept = 0;  // −1: a was kept last step, 1: b was
+    for (int i = 0; i < kMaxKnotSteps && b.rho - a.rho > kKnotWidth * b.rho; ++i) {
+        double next = (a.rho * slopeB - b.rho * slopeA) / (slopeB - slopeA);
+        if (!(next > a.rho && next < b.rho)) next = 0.5 * (a.rho + b.rho);
+        const StatePoint s = iso.at(next);
+        if (!usable(s)) break;
+        if (s.dpdrho == 0) return s;
+        if ((s.dpdrho > 0) == (a.dpdrho > 0)) {
+            a = s;
+            slopeA = s.dpdrho;
+            if (kept == 1) slopeB /= 2;
+            kept = 1;
         } else {
-            fraction /= 4;
+            b = s;
+            slopeB = s.dpdrho;
+            if (kept == -1) slopeA /= 2;
+            kept = -1;
         }
     }
-    const auto root = solveInBracket(iso, target, below->rho, hi.rho, hi);
-    if (!root || !(root->dpdrho > 0) || !(root->rho > eos.criticalDensity)) return std::nullopt;
-    return root;
+    return std::fabs(a.dpdrho) <= std::fabs(b.dpdrho) ? a : b;
 }
 
-// Above the critical temperature p(ρ) rises from 0 throughout: Newton's
-// method from the ideal-gas density, inside [0, the largest density].
+// The slope's extremum inside (a, c), by golden-section search: the lowest
+// when `lowest`, else the highest. Stops early once the slope has changed
+// sign, which is all the caller needs to know.
+StatePoint slopeExtremum(const PressureIsotherm& iso, double a, double c, bool lowest) {
+    constexpr double kGolden = 0.6180339887498949;
+    const auto better = [lowest](const StatePoint& x, const StatePoint& y) {
+        return lowest ? x.dpdrho < y.dpdrho : x.dpdrho > y.dpdrho;
+    };
+    const auto crossed = [lowest](const StatePoint& x) {
+        return lowest ? !(x.dpdrho > 0) : x.dpdrho > 0;
+    };
+    StatePoint x1 = iso.at(c - kGolden * (c - a));
+    StatePoint x2 = iso.at(a + kGolden * (c - a));
+    for (int i = 0; i < kMaxKnotSteps && c - a > kKnotWidth * c; ++i) {
+        if (!usable(x1) || !usable(x2) || crossed(x1) || crossed(x2)) break;
+        if (better(x1, x2)) {
+            c = x2.rho;
+            x2 = x1;
+            x1 = iso.at(c - kGolden * (c - a));
+        } else {
+            a = x1.rho;
+            x1 = x2;
+            x2 = iso.at(a + kGolden * (c - a));
+        }
+    }
+    if (!usable(x1)) return x2;
+    if (!usable(x2)) return x1;
+    return better(x1, x2) ? x1 : x2;
+}
+
+// The isotherm cut into pieces on which p(ρ) is monotonic: the samples, the
+// turning points between samples whose slopes differ in sign, and those of
+// a slope that dips below zero (or rises above it) between samples of one
+// sign, found from the slope's extremum there.
+class Knots {
+  public:
+    Knots(const PressureIsotherm& iso, const EquationOfState& eos) noexcept {
+        // The ideal-gas limit at ρ = 0: p = 0, ∂p/∂ρ = RT.
+        StatePoint origin;
+        origin.dpdrho = eos.gasConstant * iso.kelvin();
+        std::array<StatePoint, kSamples + 1> samples;
+        samples[0] = origin;
+        int count = 1;
+        for (; count <= kSamples; ++count) {
+            samples[count] = iso.at(count * kSampleStep * eos.reducingDensity);
+            if (!usable(samples[count])) break;  // the isotherm ends at the last usable sample
+        }
+        add(origin);
+        for (int k = 1; k < count; ++k) {
+            const StatePoint& before = samples[k - 1];
+            const StatePoint& here = samples[k];
+            if ((before.dpdrho > 0) != (here.dpdrho > 0)) add(turningPoint(iso, before, here));
+            if (k + 1 < count) addHiddenTurns(iso, before, here, samples[k + 1]);
+            add(here);
+        }
+        std::sort(knots_.begin(), knots_.begin() + count_,
+                  [](const StatePoint& x, const StatePoint& y) { return x.rho < y.rho; });
+    }
+
+    std::span<const StatePoint> all() const noexcept { return {knots_.data(), count_}; }
+
+  private:
+    void add(const StatePoint& s) noexcept {
+        if (count_ < knots_.size()) knots_[count_++] = s;
+    }
+
+    // A sample whose slope is an extremum of its neighbours' and of their
+    // sign may hide two turning points on either side of it.
+    void addHiddenTurns(const PressureIsotherm& iso, const StatePoint& before,
+                        const StatePoint& here, const StatePoint& after) noexcept {
+        const bool positive = here.dpdrho > 0;
+        if ((before.dpdrho > 0) != positive || (after.dpdrho > 0) != positive) return;
+        const bool valley = here.dpdrho < before.dpdrho && here.dpdrho <= after.dpdrho;
+        const bool ridge = here.dpdrho > before.dpdrho && here.dpdrho >= after.dpdrho;
+        if (positive ? !valley : !ridge) return;
+        const StatePoint extremum = slopeExtremum(iso, before.rho, after.rho, positive);
+        if ((extremum.dpdrho > 0) == positive) return;
+        add(turningPoint(iso, before, extremum));
+        add(extremum);
+        add(turningPoint(iso, extremum, after));
+    }
+
+    std::array<StatePoint, kMaxKnots> knots_;
+    std::size_t count_ = 0;
+};
+
+// Whether p(ρ) = target rises through a piece of the isotherm, and its root
+// there when the solve gives one.
+struct PieceRoot {
+    bool crosses = false;
+    std::optional<StatePoint> root;
+};
+
+// The root between knots `first` and `last`.
+PieceRoot rootOnPiece(const PressureIsotherm& iso, const EquationOfState& eos, double target,
+                      std::span<const StatePoint> knots, std::size_t first, std::size_t last) {
+    for (std::size_t i = first + 1; i <= last; ++i) {
+        const StatePoint& lo = knots[i - 1];
+        const StatePoint& hi = knots[i];
+        if (!(lo.p < target && target <= hi.p)) continue;
+        // From the ideal-gas density on the piece from ρ = 0, where it lies
+        // below the root while Z < 1; elsewhere from the upper knot.
+        StatePoint start = hi;
+        const double ideal = target / (eos.gasConstant * iso.kelvin());
+        if (i == 1 && ideal > lo.rho && ideal < hi.rho) {
+            const StatePoint s = iso.at(ideal);
+            if (usable(s)) start = s;
+        }
+        return {true, solveInBracket(iso, target, lo.rho, hi.rho, start)};
+    }
+    return {};
+}
+
+// The vapour branch rises from ρ = 0 to the first turning point, the liquid
+// branch from the last one to the densest state; where the isotherm has no
+// turning point they are one. A root on each, and of the two the one of the
+// lower Gibbs energy: the stable state. The rising pieces between lie inside
+// the spinodals, where the equations' terms make loops of no physical
+// meaning (some with a lower Gibbs energy than the liquid's): no root there.
+std::optional<StatePoint> stableRoot(const PressureIsotherm& iso, const EquationOfState& eos,
+                                     double target) {
+    const Knots knots(iso, eos);
+    const auto all = knots.all();
+    std::size_t firstFalling = all.size(), lastFalling = 0;
+    for (std::size_t i = 1; i < all.size(); ++i) {
+        if (all[i].dpdrho > 0) continue;
+        firstFalling = std::min(firstFalling, i);
+        lastFalling = i;
+    }
+    if (firstFalling == all.size())
+        return rootOnPiece(iso, eos, target, all, 0, all.size() - 1).root;
+    const PieceRoot vapour = rootOnPiece(iso, eos, target, all, 0, firstFalling);
+    const PieceRoot liquid = rootOnPiece(iso, eos, target, all, lastFalling, all.size() - 1);
+    // A branch that holds a root the solve missed leaves the stable state
+    // unknown: the other branch's root may be the metastable one.
+    if ((vapour.crosses && !vapour.root) || (liquid.crosses && !liquid.root)) return std::nullopt;
+    if (vapour.root && liquid.root)
+        return liquid.root->gibbs <= vapour.root->gibbs ? liquid.root : vapour.root;
+    return liquid.root ? liquid.root : vapour.root;
+}
+
+// Above the temperature where its loops end, p(ρ) rises from 0 throughout:
+// Newton's method from the ideal-gas density, inside [0, the largest density].
 std::optional<StatePoint> singleRoot(const PressureIsotherm& iso, const EquationOfState& eos,
-                                     double kelvin, double target) {
-    const double ideal = target / (eos.gasConstant * kelvin);
-    const StatePoint start = iso.at(std::min(ideal, 0.5 * iso.maxDensity()));
+                                     double target) {
+    const double maxDensity = kMaxDelta * eos.reducingDensity;
+    const double ideal = target / (eos.gasConstant * iso.kelvin());
+    const StatePoint start = iso.at(std::min(ideal, 0.5 * maxDensity));
     if (!usable(start)) return std::nullopt;
-    return solveInBracket(iso, target, 0, iso.maxDensity(), start);
+    return solveInBracket(iso, target, 0, maxDensity, start);
+}
+
+bool turns(const EquationOfState& eos, double kelvin) {
+    const PressureIsotherm iso(eos, kelvin);
+    const Knots knots(iso, eos);
+    const auto all = knots.all();
+    return std::any_of(all.begin(), all.end(), [](const StatePoint& s) { return !(s.dpdrho > 0); });
+}
+
+// The highest temperature at which the isotherm turns, by bisection between
+// 0.9 and 1.1 times the stated critical temperature: the loops of these
+// equations end within a few kelvin of it, some above it. Where the
+// isotherm does not turn at the lower end or still turns at the upper one,
+// the equation's highest temperature, so that every isotherm is searched.
+double findLoopsEnd(const EquationOfState& eos) {
+    double below = std::max(eos.tripleT, 0.9 * eos.criticalT);
+    double above = std::min(eos.maxT, 1.1 * eos.criticalT);
+    if (!turns(eos, below) || turns(eos, above)) return eos.maxT;
+    while (above - below > kKnotWidth * above) {
+        const double middle = 0.5 * (below + above);
+        (turns(eos, middle) ? below : above) = middle;
+    }
+    return above;
+}
+
+// findLoopsEnd, worked out once for each compiled-in equation.
+double loopsEnd(const EquationOfState& eos) noexcept {
+    const auto all = equationsOfState();
+    static std::vector<std::atomic<double>> ends = [count = all.size()] {
+        std::vector<std::atomic<double>> unknown(count);
+        for (std::atomic<double>& end : unknown) end.store(-1);
+        return unknown;
+    }();
+    const std::less<const EquationOfState*> before;
+    if (before(&eos, all.data()) || !before(&eos, all.data() + all.size()))
+        return findLoopsEnd(eos);
+    std::atomic<double>& end = ends[static_cast<std::size_t>(&eos - all.data())];
+    double known = end.load(std::memory_order_relaxed);
+    if (known < 0) {
+        known = findLoopsEnd(eos);
+        end.store(known, std::memory_order_relaxed);
+    }
+    return known;
 }
 
 }  // namespace
@@ -203,22 +357,8 @@ DensityResult densityAt(const EquationOfState& eos, double kelvin, double pascal
         return {ok, ideal, ideal * eos.molarMass / 1000};
 
     const PressureIsotherm iso(eos, kelvin);
-    std::optional<StatePoint> root;
-    if (kelvin >= eos.criticalT) {
-        root = singleRoot(iso, eos, kelvin, pascal);
-    } else {
-        const double saturation = saturationFitAt(eos.saturationPressure, kelvin);
-        std::optional<StatePoint> liquid, vapour;
-        if (!(pascal < saturation * (1 - kSaturationMargin)))
-            liquid = liquidRoot(iso, eos, kelvin, pascal);
-        if (!(pascal > saturation * (1 + kSaturationMargin)))
-            vapour = vapourRoot(iso, eos, kelvin, pascal);
-        if (liquid && vapour) {
-            root = liquid->gibbs <= vapour->gibbs ? liquid : vapour;
-        } else {
-            root = liquid ? liquid : vapour;
-        }
-    }
+    const std::optional<StatePoint> root =
+        kelvin > loopsEnd(eos) ? singleRoot(iso, eos, pascal) : stableRoot(iso, eos, pascal);
     if (!root || !(root->rho > 0) || !std::isfinite(root->rho)) return {noConvergence};
     return {ok, root->rho, root->rho * eos.molarMass / 1000};
 }

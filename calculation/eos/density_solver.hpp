@@ -16,7 +16,7 @@ enum class DensityStatus {
     belowTemperatureRange,  // below the equation's lowest temperature
     aboveTemperatureRange,  // above the equation's highest temperature
     abovePressureRange,     // above the equation's highest pressure
-    noConvergence,          // no root found on a stable branch
+    noConvergence,          // the stable root not found
 };
 
 // Pressures below this (Pa) are not computed: there the density would come
@@ -29,11 +29,14 @@ struct DensityResult {
     double massDensity = 0;   // g/mL (= kg/L), when ok
 };
 
-// Below the critical temperature the liquid root when the pressure is above
-// the saturation pressure, the vapour root below it (near it, the one with
-// the lower Gibbs energy); above it the single root. Each root is found by
-// Newton's method kept inside a bracket that always holds the root, so the
-// result is a root of the branch it was bracketed on or a status, never nan.
+// The stable state: the root of p(ρ) = p on the vapour branch (rising from
+// ρ = 0 to the isotherm's first turning point) or on the liquid branch
+// (from its last turning point up), whichever has the lower Gibbs energy
+// where both have one. The turning points are found from samples of ∂p/∂ρ,
+// so a loop is seen wherever the equation has one, above its stated
+// critical temperature too; above the temperature where the loops end the
+// isotherm has a single root. Each root is found by Newton's method kept
+// inside a bracket that always holds it: a root or a status, never nan.
 DensityResult densityAt(const EquationOfState& eos, double kelvin, double pascal) noexcept;
 
 // "ok", "temperatureNotFinite", "pressureNotPositive", ...

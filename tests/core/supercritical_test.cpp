@@ -54,5 +54,47 @@ TEST(Supercritical, EveryRowJustAboveItsUpperRange) {
     }
 }
 
+// A row whose critical temperature has more decimals than its display
+// (五氟乙烷: 66.02 shown, 66.023 °C) got a mass up to 3 mK above the shown
+// limit. Every row: its shown upper limit gives a mass, a thousandth of a
+// degree above it none; and a composition with it as its lowest critical
+// temperature alike.
+TEST(Supercritical, NoMassAboveTheShownUpperLimit) {
+    for (const GasRecord& row : gasCatalogue()) {
+        const std::string above = formatFixed(*readNumber(row.rangeHigh) + 0.001, 3);
+        SCOPED_TRACE(std::string(row.name) + " at " + std::string(row.rangeHigh) + " and " + above);
+        EXPECT_EQ(calculateForGas(row.name, row.rangeHigh, "1").status, CalculationStatus::ok);
+        const CalculationOutcome outcome = calculateForGas(row.name, above, "1");
+        EXPECT_EQ(outcome.status, CalculationStatus::supercritical);
+        EXPECT_EQ(outcome.massText, "");
+    }
+}
+
+struct ShownLimitCase {
+    std::string_view gas, temperature;
+    CalculationStatus status;
+};
+
+TEST(Supercritical, NoMassAboveTheShownUpperLimitOfAComposition) {
+    using enum CalculationStatus;
+    // clang-format off
+    constexpr ShownLimitCase kCases[] = {
+        {"五氟乙烷",              "66.02",  ok},
+        {"五氟乙烷",              "66.021", supercritical},
+        {"五氟乙烷",              "66.023", supercritical},
+        {"五氟乙烷 50% + 丙烷 50%", "66.02",  ok},
+        {"五氟乙烷 50% + 丙烷 50%", "66.021", supercritical},
+        {"丙烷 90% + 五氟乙烷 10%", "66.023", supercritical},
+    };
+    // clang-format on
+    for (const ShownLimitCase& c : kCases) {
+        SCOPED_TRACE(std::string(c.gas) + " at " + std::string(c.temperature));
+        EXPECT_EQ(refreshRange(c.gas).high, "66.02");
+        const CalculationOutcome outcome = calculateForGas(c.gas, c.temperature, "40");
+        EXPECT_EQ(outcome.status, c.status);
+        EXPECT_EQ(outcome.massText.empty(), c.status != ok) << outcome.massText;
+    }
+}
+
 }  // namespace
 }  // namespace gasfill
