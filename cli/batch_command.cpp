@@ -58,14 +58,17 @@ Command setupBatchCommand(CLI::App& app) {
         ->type_name("P");
     CLI::Option* csv =
         command->add_flag("--csv", options->csv, "CSV with a header row (the default)");
-    command->add_flag("--json", options->json, "JSON lines")->excludes(csv);
+    CLI::Option* json = command->add_flag("--json", options->json, "JSON lines")->excludes(csv);
     command
         ->add_option("--encoding", options->encoding,
                      "the input's encoding, utf-8, gb18030 or utf-16 (by default a byte-order "
                      "mark decides, else UTF-8, and GB18030 for a line that is not UTF-8)")
         ->type_name("NAME");
-    command->add_flag("--bom", options->bom,
-                      "start the output with a UTF-8 byte-order mark, for Excel");
+    command
+        ->add_flag("--bom", options->bom,
+                   "start the CSV output with a UTF-8 byte-order mark, for Excel (not with --json: "
+                   "a JSON line starts with its brace)")
+        ->excludes(json);
     return {command, [options] { return runBatch(*options); }};
 }
 

@@ -54,17 +54,19 @@ int standardInput() {
 }
 #endif
 
-// `text` with U+FFFD for each byte that starts no UTF-8 sequence.
+// What a line that is not text of its encoding shows: its ASCII bytes, and
+// U+FFFD for each run of the others, which are no characters of it and may
+// only look like some by chance.
 std::string withReplacements(std::string_view text) {
     std::string shown;
-    for (std::size_t at = 0; at < text.size();) {
-        if (const auto point = decodeUtf8At(text, at)) {
-            shown.append(text.substr(at, point->length));
-            at += point->length;
-        } else {
+    bool inRun = false;
+    for (const char c : text) {
+        const bool ascii = static_cast<unsigned char>(c) < 0x80;
+        if (ascii)
+            shown.push_back(c);
+        else if (!inRun)
             shown += kReplacement;
-            ++at;
-        }
+        inRun = !ascii;
     }
     return shown;
 }

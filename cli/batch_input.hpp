@@ -57,6 +57,7 @@ class BatchInput {
     const std::string& failure() const { return failure_; }
     // "standard input" or the quoted file name.
     const std::string& name() const { return name_; }
+    TextEncoding encoding() const { return encoding_; }
     // Whether the next record needs another read, which may wait for input.
     bool wouldWait() const { return position_ == chunk_.size() && !atEnd_; }
 

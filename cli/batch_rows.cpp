@@ -87,7 +87,7 @@ class PendingOutput {
     std::size_t rows_ = 0, headerWritten_ = 0;  // rows in the output so far
 };
 
-std::string recordProblem(const BatchRecord& record) {
+std::string recordProblem(const BatchRecord& record, TextEncoding encoding) {
     switch (record.kind) {
         case BatchRecord::Kind::text:
             break;
@@ -106,7 +106,12 @@ std::string recordProblem(const BatchRecord& record) {
                    lines + " as one faulty record";
         }
         case BatchRecord::Kind::undecodable:
-            return "the line is not UTF-8, GB18030 or UTF-16 text (see --encoding)";
+            if (encoding == TextEncoding::utf8)
+                return "line " + std::to_string(record.line) +
+                       " is not UTF-8 text, which --encoding utf-8 says the input is; without "
+                       "--encoding a line that is not UTF-8 is read as GB18030 (GBK)";
+            return "line " + std::to_string(record.line) +
+                   " is not UTF-8, GB18030 or UTF-16 text (see --encoding)";
     }
     return {};
 }
@@ -225,8 +230,11 @@ class BatchRows {
     // The lines held back, read as records: no header came. false when the
     // batch cannot go on.
     bool releaseHeld() {
+        if (held_.empty()) return true;
         std::vector<HeldLine> held = std::move(held_);
         held_.clear();
+        // The record being read waits in `current` while the held lines go first.
+        std::vector<std::string> current = std::move(parsed_.fields);
         for (HeldLine& line : held) {
             if (!line.problem.empty()) {
                 badRow(line.line, line.text, line.problem);
@@ -235,6 +243,7 @@ class BatchRows {
             parsed_.fields = std::move(line.fields);
             if (!takeFields(line.line, line.text, false)) return false;
         }
+        parsed_.fields = std::move(current);
         return true;
     }
 
@@ -296,7 +305,7 @@ class BatchRows {
         }
         std::string problem;
         if (record.kind != BatchRecord::Kind::text) {
-            problem = recordProblem(record);
+            problem = recordProblem(record, input_.encoding());
         } else {
             if (!separator_) {
                 std::string_view content = record.text;

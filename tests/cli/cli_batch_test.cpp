@@ -19,7 +19,8 @@ TEST(CliBatch, CsvFromAFileSkipsBlanksAndReportsBadLines) {
     ASSERT_EQ(rows.size(), 7u) << r.out;
     EXPECT_EQ(rows[0],
               "line,gas,temperature,volume,tare,matched_gas,highest_service_temperature_C,volume_L,"
-              "tare_kg,density_g_per_mL,coefficient_kg_per_L,mass_kg,gross_kg,status,message,above_p200,p200_warning");
+              "tare_kg,density_g_per_mL,coefficient_kg_per_L,mass_kg,gross_kg,status,message,above_"
+              "p200,p200_warning");
     // clang-format off
     EXPECT_EQ(rows[1], "3,丙烷,60,47,15.2,丙烷,60,47,15.2,0.429,0.412,19.35,34.55,ok,,no,");
     EXPECT_EQ(rows[2], "6,丙烷,abc,47,,丙烷,,47,,,,,,badTemperature,\"temperature \"\"abc\"\" is not a number of °C at or above -273.15\",,");
@@ -78,7 +79,8 @@ TEST(CliBatch, ExitStatusSaysWhetherAnyLineFailed) {
         {"",                                  0},
         {"# only a comment\n\n",              0},
         {"丙烷,60,47\r\n氨,50,40\r\n",       0},
-        {"\xEF\xBB\xBFgas,t,v\n丙烷,60,47\n", 0},
+        {"\xEF\xBB\xBFgas,temperature,volume\n丙烷,60,47\n", 0},
+        {"\xEF\xBB\xBFgas,t,v\n丙烷,60,47\n", 1},  // t and v name no column: never guessed
         {"丙烷,60,47\n丙烷,60,47,x\n",        1},
         {"丙烷,60,47,1,,备注\n",              0},
         {"二氧化碳,60,40,1,15\n",             0},  // the fifth field is the working pressure
