@@ -86,8 +86,7 @@ TEST(CliMixtureP200, CompositionFaultsSayWhatIsWrong) {
         const ProcessResult json = cli({"calc", c.typed, "60", "47", "--json"});
         EXPECT_EQ(json.exitStatus, 1);
         EXPECT_TRUE(contains(json.out, "\"status\":\"" + c.status + "\"")) << json.out;
-        EXPECT_TRUE(contains(json.out, R"("density":null,"mass":null,"coefficient":null})"))
-            << json.out;
+        EXPECT_TRUE(contains(json.out, R"("density":null,"mass":null,"coefficient":null})")) << json.out;
         const ProcessResult table = cli({"table", c.typed, "--volume", "47"});
         EXPECT_EQ(table.exitStatus, 1);
         EXPECT_EQ(table.out, "");

@@ -152,8 +152,7 @@ TEST(CliTable, RowsBelowTheLowerLimitSayWhy) {
     ASSERT_EQ(jsonRows.size(), 2u);
     EXPECT_TRUE(contains(jsonRows[0], R"("status":"belowRange","density":"低于范围","mass":"")"))
         << jsonRows[0];
-    EXPECT_TRUE(contains(jsonRows[0], R"("density":null,"mass":null,"coefficient":null})"))
-        << jsonRows[0];
+    EXPECT_TRUE(contains(jsonRows[0], R"("density":null,"mass":null,"coefficient":null})")) << jsonRows[0];
 }
 
 }  // namespace
