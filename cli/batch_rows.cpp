@@ -203,12 +203,23 @@ class BatchRows {
         output_.rowDone(input_);
     }
 
-    void totals(std::size_t line, std::string_view text) {
+    void totals(std::size_t line) {
         startOutput(nullptr);
-        if (json_)
-            appendTotalsJsonLine(output_.text(), line, text);
-        else
-            totalsRow_->append(output_.text(), line, text);
+        const std::vector<std::string>& fields = parsed_.fields;
+        const std::string& label =
+            *std::ranges::find_if(fields, [](const std::string& f) { return !f.empty(); });
+        if (json_) {
+            appendTotalsJsonLine(output_.text(), line, label, fields);
+        } else {
+            TotalsLine totals{label, {}, {}};
+            for (std::size_t i = 0; i < kBatchColumnCount; ++i) {
+                const auto position = columns_->position[i];
+                if (position && *position < fields.size()) totals.typed[i] = fields[*position];
+            }
+            for (const std::size_t i : columns_->passedThrough)
+                totals.extra.push_back(i < fields.size() ? std::string_view(fields[i]) : "");
+            totalsRow_->append(output_.text(), line, totals);
+        }
         output_.rowDone(input_);
     }
 
@@ -338,7 +349,7 @@ class BatchRows {
         }
         if (!columns_ && !releaseHeld()) return false;
         if (isTotalsRow(parsed_.fields)) {
-            totals(line, text);
+            totals(line);
             return true;
         }
         if (!columns_) columns_ = defaultColumns();
