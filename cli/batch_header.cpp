@@ -171,8 +171,8 @@ std::optional<BatchColumns> headerColumns(const std::vector<std::string>& fields
         problem = "the header's " + fields[*fillingTemperature] +
                   " is the temperature at filling, but the permitted mass is that at the "
                   "highest temperature the filled cylinder may reach (60 ℃ for a low-pressure "
-                  "liquefied gas): a mass for a lower temperature would overfill it. Name a "
-                  "column of that temperature " +
+                  "liquefied gas): a mass for a lower temperature would overfill it. A column of "
+                  "that temperature is named " +
                   acceptedNames(BatchColumn::temperature);
         return std::nullopt;
     }

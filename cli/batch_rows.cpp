@@ -77,7 +77,7 @@ class PendingOutput {
         const std::size_t kept = whole == 0 ? 0 : rowEnds_[whole - 1].end;
         if (!cutStandardOutputBack(failure.written - kept)) return;
         countRows(whole);
-        failure.error += "; the file was cut back to its last whole row and holds ";
+        failure.error += "; the file was cut back to its last whole row and holds, of this batch, ";
         if (headerWritten_ > 0) failure.error += "the header and ";
         failure.error += std::to_string(rows_) + (rows_ == 1 ? " row" : " rows");
     }
