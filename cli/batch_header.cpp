@@ -1,6 +1,9 @@
 #include "cli/batch_header.hpp"
 
 #include <algorithm>
+#include <utility>
+
+#include "batch_header_names_text.hpp"
 
 namespace gasfill::cli {
 namespace {
@@ -10,41 +13,62 @@ struct KnownName {
     HeaderNameMeaning meaning;
 };
 
-constexpr HeaderNameMeaning columnOf(BatchColumn column) {
-    return {HeaderName::column, column};
+constexpr std::optional<HeaderNameMeaning> meaningNamed(std::string_view text) {
+    constexpr std::pair<std::string_view, HeaderNameMeaning> kMeanings[] = {
+        {"gas", {HeaderName::column, BatchColumn::gas}},
+        {"temperature", {HeaderName::column, BatchColumn::temperature}},
+        {"volume", {HeaderName::column, BatchColumn::volume}},
+        {"tare", {HeaderName::column, BatchColumn::tare}},
+        {"pressure", {HeaderName::column, BatchColumn::pressure}},
+        {"passedThrough", {HeaderName::passedThrough}},
+        {"fillingTemperature", {HeaderName::fillingTemperature}},
+    };
+    for (const auto& [word, meaning] : kMeanings)
+        if (word == text) return meaning;
+    return std::nullopt;
 }
-constexpr HeaderNameMeaning kPassedThrough{HeaderName::passedThrough};
-constexpr HeaderNameMeaning kFillingTemperature{HeaderName::fillingTemperature};
 
-// clang-format off
-constexpr KnownName kKnownNames[] = {
-    {"气体",                 columnOf(BatchColumn::gas)},
-    {"气体名称",             columnOf(BatchColumn::gas)},
-    {"gas",                  columnOf(BatchColumn::gas)},
-    {"温度",                 columnOf(BatchColumn::temperature)},
-    {"最高温度",             columnOf(BatchColumn::temperature)},
-    {"最高使用温度",         columnOf(BatchColumn::temperature)},
-    {"temperature",          columnOf(BatchColumn::temperature)},
-    {"体积",                 columnOf(BatchColumn::volume)},
-    {"容积",                 columnOf(BatchColumn::volume)},
-    {"气瓶容积",             columnOf(BatchColumn::volume)},
-    {"水容积",               columnOf(BatchColumn::volume)},
-    {"volume",               columnOf(BatchColumn::volume)},
-    {"皮重",                 columnOf(BatchColumn::tare)},
-    {"tare",                 columnOf(BatchColumn::tare)},
-    {"公称工作压力",         columnOf(BatchColumn::pressure)},
-    {"工作压力",             columnOf(BatchColumn::pressure)},
-    {"working pressure",     columnOf(BatchColumn::pressure)},
-    {"pressure",             columnOf(BatchColumn::pressure)},
-    {"序号",                 kPassedThrough},
-    {"钢印号",               kPassedThrough},
-    {"充装温度",             kFillingTemperature},
-    {"环境温度",             kFillingTemperature},
-    {"实际温度",             kFillingTemperature},
-    {"filling temperature",  kFillingTemperature},
-    {"ambient temperature",  kFillingTemperature},
+// The lines of the names table after its header.
+constexpr std::size_t kNameCount = [] {
+    std::size_t lines = 0;
+    for (const char c : detail::kBatchHeaderNamesText) lines += c == '\n' ? 1 : 0;
+    return lines - 1;
+}();
+
+struct NameTable {
+    std::array<KnownName, kNameCount> names{};
+    std::size_t faultLine = 0;  // from 1; 0 when every row reads
 };
-// clang-format on
+
+// name TAB meaning [TAB note], one name a line.
+constexpr NameTable parseNames(std::string_view text) {
+    NameTable table;
+    std::size_t line = 0, row = 0;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        const std::string_view current = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        if (++line == 1) continue;
+        const std::size_t tab = current.find('\t');
+        const std::string_view name = current.substr(0, tab);
+        std::string_view rest =
+            tab == std::string_view::npos ? std::string_view() : current.substr(tab + 1);
+        rest = rest.substr(0, rest.find('\t'));
+        const auto meaning = meaningNamed(rest);
+        if (name.empty() || !meaning || row >= kNameCount) {
+            table.faultLine = line;
+            return table;
+        }
+        table.names[row++] = {name, *meaning};
+    }
+    if (row != kNameCount) table.faultLine = line;
+    return table;
+}
+
+constexpr NameTable kNameTable = parseNames(detail::kBatchHeaderNamesText);
+static_assert(kNameTable.faultLine == 0,
+              "cli/batch-header-names.tsv: a row is not a name, a tab and a meaning");
+constexpr const auto& kKnownNames = kNameTable.names;
 
 constexpr std::string_view kColumnTitles[kBatchColumnCount] = {
     "gas (气体)", "temperature (温度)", "volume (体积)", "tare (皮重)", "pressure (工作压力)"};
