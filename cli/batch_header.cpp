@@ -246,6 +246,22 @@ std::optional<BatchColumns> repeatedHeaderColumns(const BatchColumns& first,
     return columns;
 }
 
+std::string unknownHeaderProblem(const std::vector<std::string>& fields) {
+    std::string names;
+    for (const std::string& field : fields)
+        if (!field.empty()) names += (names.empty() ? "" : ", ") + field;
+    std::string problem = "this line reads like a header, but it names no column (" + names +
+                          "), and the columns are never guessed. A header names";
+    for (std::size_t i = 0; i < kRequired; ++i) {
+        const auto column = static_cast<BatchColumn>(i);
+        problem += std::string(i == 0               ? " the "
+                               : i + 1 == kRequired ? " and the "
+                                                    : ", the ") +
+                   std::string(kColumnWords[i]) + " " + acceptedNames(column);
+    }
+    return problem;
+}
+
 BatchColumns defaultColumns() {
     BatchColumns columns;
     for (std::size_t i = 0; i < kBatchColumnCount; ++i) columns.position[i] = i;

@@ -71,6 +71,11 @@ std::optional<BatchColumns> repeatedHeaderColumns(const BatchColumns& first,
                                                   const std::vector<std::string>& next,
                                                   std::string& problem);
 
+// Why a line of texts only, above the first filling, cannot be let through as
+// the first record of a file without a header: it reads like a header whose
+// names are none of the columns', and reading on would guess the columns.
+std::string unknownHeaderProblem(const std::vector<std::string>& fields);
+
 // The order without a header.
 BatchColumns defaultColumns();
 

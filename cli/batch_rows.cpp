@@ -238,10 +238,31 @@ class BatchRows {
         return !readTemperature(fields[1]) && !readVolume(fields[2]);
     }
 
+    // Three filled fields or more, none of them a number: a header, or a
+    // record that would give no result anyway.
+    static bool isTextsOnly(const std::vector<std::string>& fields) {
+        std::size_t filled = 0;
+        for (const std::string& field : fields) {
+            if (field.empty()) continue;
+            ++filled;
+            if (readNumber(field) || readTemperature(field) || readVolume(field)) return false;
+        }
+        return filled >= 3;
+    }
+
     // The lines held back, read as records: no header came. false when the
     // batch cannot go on.
     bool releaseHeld() {
         if (held_.empty()) return true;
+        for (const HeldLine& line : held_) {
+            // A listed gas first makes it a filling with faulty numbers.
+            if (!line.problem.empty() || !isTextsOnly(line.fields) ||
+                gases_.find(line.fields.front()).match)
+                continue;
+            stop(line.line, unknownHeaderProblem(line.fields));
+            held_.clear();
+            return false;
+        }
         std::vector<HeldLine> held = std::move(held_);
         held_.clear();
         // The record being read waits in `current` while the held lines go first.

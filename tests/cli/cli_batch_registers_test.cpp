@@ -87,6 +87,9 @@ TEST(CliRegisters, ColumnsAreNamedNeverGuessed) {
          "gasfill-cli: $ line 1: the header's 充装温度(℃) is the temperature at filling, but the permitted mass is that at the highest temperature the filled cylinder may reach (60 ℃ for a low-pressure liquefied gas): a mass for a lower temperature would overfill it. A column of that temperature is named 温度, 最高温度, 最高使用温度 or temperature\n"},
         {"register-both-temperatures.csv", 0, {kHeader + ",钢印号,充装温度(℃)",
             "2,丙烷,60,47,,丙烷,60,47,,0.429,0.412,19.35,,ok,,no,,A-0001,20"}, ""},
+        // Names none of which is a column's: read on, the columns would be guessed.
+        {"register-unknown-names.csv", 1, {},
+         "gasfill-cli: $ line 1: this line reads like a header, but it names no column (名称, 容量, 最高温), and the columns are never guessed. A header names the gas 气体, 气体名称 or gas, the temperature 温度, 最高温度, 最高使用温度 or temperature and the volume 体积, 容积, 气瓶容积, 水容积 or volume\n"},
         {"register-header-after-rows.csv", 1, {kHeader,
             "1,丙烷,60,47,,丙烷,60,47,,0.429,0.412,19.35,,ok,,no,"},
          "gasfill-cli: $ has no header line naming its columns: its fields are read as gas, temperature, volume, tare, working pressure, in that order\n"
