@@ -164,6 +164,8 @@ std::optional<BatchColumn> columnNamed(std::string_view name) {
 
 bool isHeaderRow(const std::vector<std::string>& fields) {
     return std::ranges::any_of(fields, [](const std::string& field) {
+        // Every record is asked, and most fields are numbers: no name begins with a digit.
+        if (field.empty() || (field.front() >= '0' && field.front() <= '9')) return false;
         const auto meaning = headerNameMeaning(field);
         if (!meaning) return false;
         if (meaning->kind == HeaderName::fillingTemperature) return true;

@@ -339,11 +339,11 @@ BatchInput::Step BatchInput::next(BatchRecord& record) {
             continue;
         }
         record.text.push_back(c);
-        if (c == '\n') {
+        // Only a line after a line break inside the record is judged on its own.
+        if (c == '\n')
             startLine(record);
-        } else {
+        else if (lineStart_ > 0)
             scanLineAlone(c);
-        }
         if (quoteSeen_) {
             quoteSeen_ = false;
             if (c == '"') continue;  // a doubled quote inside the field
