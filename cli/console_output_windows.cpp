@@ -59,9 +59,13 @@ SRWLOCK writing = SRWLOCK_INIT;
 // Ctrl+C, Ctrl+Break or a closed console: the program ends as a POSIX shell
 // reports one stopped by Ctrl+C (130), once the text going out is whole. The
 // system's own handler would end it at once, and under some consoles with 0.
+// Nothing is left to flush (nothing is buffered here), and TerminateProcess,
+// unlike ExitProcess, runs no clean-up that a lock held by the main thread
+// could block.
 BOOL WINAPI stopBetweenTexts(DWORD) {
     AcquireSRWLockExclusive(&writing);
-    ExitProcess(130);
+    TerminateProcess(GetCurrentProcess(), 130);
+    return TRUE;
 }
 
 // Installed as the program starts, before the first text.
