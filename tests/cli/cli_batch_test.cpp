@@ -60,7 +60,8 @@ TEST(CliBatch, StandardInputAndJsonLines) {
 // from pieces, the others' are dumped whole.
 TEST(CliBatch, JsonKeepsEachTextInItsOwnMember) {
     const ProcessResult r = cliReading(
-        "gas\ttemperature\tvolume\ttare\na\\\t6\"0\t[4,7]\t{1}\n丙烷\\\t60\t47\n丙烷\t6\"0\t[4,7]\t{1}\n",
+        "gas\ttemperature\tvolume\ttare\na\\\t6\"0\t[4,7]\t{1}\n丙烷\\\t60\t47\n丙烷\t6\"0\t[4,7]"
+        "\t{1}\n",
         {"batch", "--json"});
     const std::vector<std::string> rows = lines(r.out);
     ASSERT_EQ(rows.size(), 3u) << r.out;
