@@ -42,4 +42,14 @@ constexpr std::optional<CodePoint> decodeUtf8At(std::string_view text, std::size
     return CodePoint{value, length};
 }
 
+// Whether all of `text` is well-formed UTF-8, as decodeUtf8At reads it.
+constexpr bool isUtf8(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const auto point = decodeUtf8At(text, at);
+        if (!point) return false;
+        at += point->length;
+    }
+    return true;
+}
+
 }  // namespace gasfill

@@ -13,6 +13,7 @@
 #include <unistd.h>
 #endif
 
+#include "catalogue/utf8_decode.hpp"
 #include "cli/gb18030_text.hpp"
 #include "cli/terminal_text.hpp"
 
@@ -53,55 +54,19 @@ int standardInput() {
 }
 #endif
 
-// The length of the UTF-8 sequence at the start of `text`, 0 when it is none
-// (bad lead byte, bad continuation, overlong form, surrogate, above U+10FFFF).
-std::size_t utf8SequenceLength(std::string_view text) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80) return 1;
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (text.size() < length) return 0;
-    if (byte(1) < low || byte(1) > high) return 0;
-    for (std::size_t i = 2; i < length; ++i)
-        if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
-    return length;
-}
-
-bool isUtf8(std::string_view text) {
-    while (!text.empty()) {
-        const std::size_t length = utf8SequenceLength(text);
-        if (length == 0) return false;
-        text.remove_prefix(length);
-    }
-    return true;
-}
-
-// `text` with U+FFFD for each byte that starts no UTF-8 sequence.
+// What a line that is not text of its encoding shows: its ASCII bytes, and
+// U+FFFD for each run of the others, which are no characters of it and may
+// only look like some by chance.
 std::string withReplacements(std::string_view text) {
     std::string shown;
-    while (!text.empty()) {
-        const std::size_t length = utf8SequenceLength(text);
-        if (length == 0) {
+    bool inRun = false;
+    for (const char c : text) {
+        const bool ascii = static_cast<unsigned char>(c) < 0x80;
+        if (ascii)
+            shown.push_back(c);
+        else if (!inRun)
             shown += kReplacement;
-            text.remove_prefix(1);
-        } else {
-            shown.append(text.substr(0, length));
-            text.remove_prefix(length);
-        }
+        inRun = !ascii;
     }
     return shown;
 }
@@ -148,7 +113,7 @@ BatchInput::BatchInput(const std::optional<std::string>& path, TextEncoding enco
         descriptor_ = standardInput();
         return;
     }
-    name_ = quoteArgument(*path);
+    name_ = quoteFileName(*path);
     descriptor_ = openForReading(*path);
     ownDescriptor_ = descriptor_ >= 0;
     if (descriptor_ < 0) failure_ = "cannot read " + name_ + ": " + std::strerror(errno);
@@ -275,14 +240,76 @@ void BatchInput::finishRecord(BatchRecord& record) {
     resetRecordState();
 }
 
+// The current line of a record read on its own, as if it began the record:
+// whether it would be a record of its own, with fields (two separators or
+// more) and its quotes in place.
+void BatchInput::scanLineAlone(char c) {
+    LineAlone& line = lineAlone_;
+    const bool separator = c == ',' || c == ';' || c == '\t';
+    const bool blank = c == ' ' || c == '\r';
+    if (line.quoteSeen) {
+        line.quoteSeen = false;
+        if (c == '"') return;  // a doubled quote inside the field
+        line.inQuotes = false;
+        if (!separator && !blank) line.clean = false;  // text after the closing quote
+    }
+    if (line.inQuotes) {
+        if (c == '"') line.quoteSeen = true;
+    } else if (c == '"') {
+        if (line.fieldStart)
+            line.inQuotes = true;
+        else
+            line.clean = false;  // a quote inside an unquoted field
+    } else if (separator) {
+        line.fieldStart = true;
+        ++line.separators;
+    } else if (!blank) {
+        line.fieldStart = false;
+    }
+}
+
+bool BatchInput::lineIsRecordOfItsOwn() const {
+    const LineAlone& line = lineAlone_;
+    return line.clean && (!line.inQuotes || line.quoteSeen) && line.separators >= 2;
+}
+
+// The record goes on past a line break inside a quoted field, but the line
+// that follows it is a record of its own: the quote is a stray one. The
+// record ends before that line, which is read again as the next record.
+void BatchInput::endBeforeLine(BatchRecord& record, bool lineBreakRead) {
+    std::string again = record.text.substr(lineStart_);
+    if (lineBreakRead) {
+        again.push_back('\n');
+        --line_;
+    }
+    again.append(chunk_, position_);
+    chunk_ = std::move(again);
+    position_ = 0;
+    record.text.resize(lineStart_ - 1);  // without the line break before the line
+    record.lastLine = line_ - 1;
+    finishRecord(record);
+    if (record.kind == BatchRecord::Kind::text) record.kind = BatchRecord::Kind::strayQuote;
+}
+
+void BatchInput::startLine(const BatchRecord& record) {
+    lineStart_ = record.text.size();
+    lineAlone_ = {};
+}
+
 BatchInput::Step BatchInput::next(BatchRecord& record) {
     if (!failure_.empty()) return Step::failed;
     record.text.clear();
-    record.line = line_;
+    record.line = record.lastLine = line_;
+    lineStart_ = 0;
+    lineAlone_ = {};
     while (true) {
         if (position_ == chunk_.size()) {
             if (atEnd_) {
                 if (!started_) return Step::end;
+                if (lineStart_ > 0 && !overflow_ && lineIsRecordOfItsOwn()) {
+                    endBeforeLine(record, false);
+                    return Step::record;
+                }
                 finishRecord(record);
                 return Step::record;
             }
@@ -293,10 +320,15 @@ BatchInput::Step BatchInput::next(BatchRecord& record) {
         started_ = true;
         if (c == '\n') {
             ++line_;
+            if (lineStart_ > 0 && !overflow_ && lineIsRecordOfItsOwn()) {
+                endBeforeLine(record, true);
+                return Step::record;
+            }
             if (overflow_ || !inQuotes_ || quoteSeen_) {
                 finishRecord(record);
                 return Step::record;
             }
+            record.lastLine = line_;
         }
         if (overflow_) continue;
         if (record.text.size() >= kLongestRecord) {
@@ -307,6 +339,11 @@ BatchInput::Step BatchInput::next(BatchRecord& record) {
             continue;
         }
         record.text.push_back(c);
+        // Only a line after a line break inside the record is judged on its own.
+        if (c == '\n')
+            startLine(record);
+        else if (lineStart_ > 0)
+            scanLineAlone(c);
         if (quoteSeen_) {
             quoteSeen_ = false;
             if (c == '"') continue;  // a doubled quote inside the field

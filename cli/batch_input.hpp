@@ -24,14 +24,19 @@ inline constexpr std::size_t kLongestRecord = 64 * 1024;
 
 struct BatchRecord {
     enum class Kind {
-        text,         // `text` holds the record
-        tooLong,      // longer than kLongestRecord; `text` is empty
-        openQuote,    // a quoted field went on past kLongestRecord; `text` is empty
+        text,       // `text` holds the record
+        tooLong,    // longer than kLongestRecord; `text` is empty
+        openQuote,  // a quoted field went on past kLongestRecord; `text` is empty
+        // A quoted field not closed by the end of its line, where the line
+        // after it is a record of its own (a stray quote): `text` holds the
+        // lines from `line` to `lastLine`, and reading goes on after them.
+        strayQuote,
         undecodable,  // not text of the encoding; `text` shows it with U+FFFD for the bad bytes
     };
     Kind kind = Kind::text;
     std::string text;          // UTF-8, without its line break
     std::size_t line = 0;      // the line of the input it starts on, from 1
+    std::size_t lastLine = 0;  // the line it ends on
     bool fromGb18030 = false;  // read as GB18030 because it is not UTF-8
 };
 
@@ -52,6 +57,7 @@ class BatchInput {
     const std::string& failure() const { return failure_; }
     // "standard input" or the quoted file name.
     const std::string& name() const { return name_; }
+    TextEncoding encoding() const { return encoding_; }
     // Whether the next record needs another read, which may wait for input.
     bool wouldWait() const { return position_ == chunk_.size() && !atEnd_; }
 
@@ -62,6 +68,10 @@ class BatchInput {
     void decodeUtf16(bool last);
     void finishRecord(BatchRecord& record);
     void resetRecordState();
+    void startLine(const BatchRecord& record);
+    void scanLineAlone(char c);
+    bool lineIsRecordOfItsOwn() const;
+    void endBeforeLine(BatchRecord& record, bool lineBreakRead);
 
     std::string name_;
     std::string failure_;
@@ -80,6 +90,14 @@ class BatchInput {
     std::size_t line_ = 1;
     bool started_ = false, inQuotes_ = false, quoteSeen_ = false, fieldStart_ = true;
     bool contentSeen_ = false, comment_ = false, overflow_ = false;
+
+    // The line of the record now being read, as a record of its own.
+    struct LineAlone {
+        bool inQuotes = false, quoteSeen = false, fieldStart = true, clean = true;
+        std::size_t separators = 0;
+    };
+    std::size_t lineStart_ = 0;  // where the line begins in the record's text
+    LineAlone lineAlone_;
 };
 
 }  // namespace gasfill::cli

@@ -1,5 +1,7 @@
 #include "cli/checked_output.hpp"
 
+#include <new>
+
 #include "cli/commands.hpp"
 #include "cli/console_output.hpp"
 
@@ -12,6 +14,10 @@ int runWithCheckedOutput(const std::function<int()>& command) {
         return status;
     } catch (const OutputFailure& failure) {
         if (!failure.readerLeft) reportError("cannot write standard output: " + failure.error);
+        return kExitIoError;
+    } catch (const std::bad_alloc&) {
+        // What a command had not yet written is lost, but not without a word.
+        writeStandardError("gasfill-cli: out of memory\n");
         return kExitIoError;
     }
 }

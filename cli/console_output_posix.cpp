@@ -2,29 +2,34 @@
 // that a failure is known at the call that meets it. Terminals on POSIX
 // systems take UTF-8 bytes as they are.
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
 #include "cli/console_output.hpp"
+#include "cli/terminal_text.hpp"
 
 namespace gasfill {
 namespace {
 
-// false with errno set when the descriptor took not all of `bytes`.
-bool writeAll(int descriptor, std::string_view bytes) {
+// false with errno set when the descriptor took not all of `bytes`;
+// `written` counts what it took.
+bool writeAll(int descriptor, std::string_view bytes, std::size_t& written) {
+    written = 0;
     while (!bytes.empty()) {
-        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-        if (written < 0) {
+        const ssize_t took = ::write(descriptor, bytes.data(), bytes.size());
+        if (took < 0) {
             if (errno == EINTR) continue;
             return false;
         }
-        if (written == 0) {
+        if (took == 0) {
             errno = EIO;
             return false;
         }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
+        bytes.remove_prefix(static_cast<std::size_t>(took));
+        written += static_cast<std::size_t>(took);
     }
     return true;
 }
@@ -47,21 +52,44 @@ class SignalsHeld {
     sigset_t before_{};
 };
 
-[[noreturn]] void failOutput(int error) {
-    throw OutputFailure{std::strerror(error), error == EPIPE};
+[[noreturn]] void failOutput(int error, std::size_t written = 0) {
+    throw OutputFailure{std::strerror(error), error == EPIPE, written};
+}
+
+bool standardOutputIsTerminal() {
+    static const bool terminal = ::isatty(STDOUT_FILENO) == 1;
+    return terminal;
+}
+
+// A file grown past the file-size limit (ulimit -f) would otherwise end the
+// program by SIGXFSZ mid-row and without a word; ignored, the write fails
+// with EFBIG and is handled as any failed write.
+void ignoreFileSizeSignal() {
+    static const bool ignored = [] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        return true;
+    }();
+    (void)ignored;
 }
 
 }  // namespace
 
 void writeStandardOutput(std::string_view utf8Text) {
-    bool written = false;
+    ignoreFileSizeSignal();
+    std::string escaped;
+    if (standardOutputIsTerminal()) {
+        escaped = cli::escapeOutputForTerminal(utf8Text);
+        utf8Text = escaped;
+    }
+    bool whole = false;
     int error = 0;
+    std::size_t written = 0;
     {
         const SignalsHeld held;
-        written = writeAll(STDOUT_FILENO, utf8Text);
+        whole = writeAll(STDOUT_FILENO, utf8Text, written);
         error = errno;
     }
-    if (!written) failOutput(error);
+    if (!whole) failOutput(error, written);
 }
 
 void closeStandardOutput() {
@@ -71,7 +99,17 @@ void closeStandardOutput() {
 }
 
 void writeStandardError(std::string_view utf8Text) {
-    writeAll(STDERR_FILENO, utf8Text);
+    std::size_t written = 0;
+    writeAll(STDERR_FILENO, utf8Text, written);
+}
+
+bool cutStandardOutputBack(std::size_t bytes) {
+    struct stat status {};
+    if (::fstat(STDOUT_FILENO, &status) != 0 || !S_ISREG(status.st_mode)) return false;
+    const off_t position = ::lseek(STDOUT_FILENO, 0, SEEK_CUR);
+    if (position < 0 || static_cast<std::size_t>(position) < bytes) return false;
+    const off_t kept = position - static_cast<off_t>(bytes);
+    return ::ftruncate(STDOUT_FILENO, kept) == 0 && ::lseek(STDOUT_FILENO, kept, SEEK_SET) == kept;
 }
 
 }  // namespace gasfill

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cli/console_output.hpp"
+#include "cli/terminal_text.hpp"
 #include "cli/wide_text_windows.hpp"
 
 namespace gasfill {
@@ -34,7 +35,8 @@ bool writeToConsole(HANDLE handle, std::string_view utf8Text) {
     return true;
 }
 
-bool writeBytes(HANDLE handle, std::string_view bytes) {
+bool writeBytes(HANDLE handle, std::string_view bytes, std::size_t& taken) {
+    taken = 0;
     while (!bytes.empty()) {
         DWORD written = 0;
         if (WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ==
@@ -45,16 +47,41 @@ bool writeBytes(HANDLE handle, std::string_view bytes) {
             return false;
         }
         bytes.remove_prefix(written);
+        taken += written;
     }
     return true;
 }
 
-// false with the last error set when the text did not go out whole.
-bool writeTo(DWORD standardHandle, std::string_view utf8Text) {
+// Held while a text goes out, and taken by the Ctrl+C handler before it ends
+// the program, so that Ctrl+C stops it between texts and no row is cut.
+SRWLOCK writing = SRWLOCK_INIT;
+
+// Ctrl+C, Ctrl+Break or a closed console: the program ends as a POSIX shell
+// reports one stopped by Ctrl+C (130), once the text going out is whole. The
+// system's own handler would end it at once, and under some consoles with 0.
+// Nothing is left to flush (nothing is buffered here), and TerminateProcess,
+// unlike ExitProcess, runs no clean-up that a lock held by the main thread
+// could block.
+BOOL WINAPI stopBetweenTexts(DWORD) {
+    AcquireSRWLockExclusive(&writing);
+    TerminateProcess(GetCurrentProcess(), 130);
+    return TRUE;
+}
+
+// Installed as the program starts, before the first text.
+const bool kStopHandlerInstalled = SetConsoleCtrlHandler(stopBetweenTexts, TRUE) != 0;
+
+// false with the last error set when the text did not go out whole; `taken`
+// counts the bytes of a file or pipe that went out.
+bool writeTo(DWORD standardHandle, std::string_view utf8Text, std::size_t& taken) {
+    taken = 0;
     const HANDLE handle = GetStdHandle(standardHandle);
     // No standard output at all (started detached) takes nothing and loses nothing.
     if (handle == nullptr || handle == INVALID_HANDLE_VALUE || utf8Text.empty()) return true;
-    return isConsole(handle) ? writeToConsole(handle, utf8Text) : writeBytes(handle, utf8Text);
+    if (!isConsole(handle)) return writeBytes(handle, utf8Text, taken);
+    return writeToConsole(handle, standardHandle == STD_OUTPUT_HANDLE
+                                      ? cli::escapeOutputForTerminal(utf8Text)
+                                      : std::string(utf8Text));
 }
 
 std::string systemMessage(DWORD error) {
@@ -78,14 +105,21 @@ std::string systemMessage(DWORD error) {
     return utf8;
 }
 
-[[noreturn]] void failOutput(DWORD error) {
-    throw OutputFailure{systemMessage(error), error == ERROR_NO_DATA || error == ERROR_BROKEN_PIPE};
+[[noreturn]] void failOutput(DWORD error, std::size_t written = 0) {
+    throw OutputFailure{systemMessage(error), error == ERROR_NO_DATA || error == ERROR_BROKEN_PIPE,
+                        written};
 }
 
 }  // namespace
 
 void writeStandardOutput(std::string_view utf8Text) {
-    if (!writeTo(STD_OUTPUT_HANDLE, utf8Text)) failOutput(GetLastError());
+    (void)kStopHandlerInstalled;
+    std::size_t taken = 0;
+    AcquireSRWLockExclusive(&writing);
+    const bool whole = writeTo(STD_OUTPUT_HANDLE, utf8Text, taken);
+    const DWORD error = GetLastError();
+    ReleaseSRWLockExclusive(&writing);
+    if (!whole) failOutput(error, taken);
 }
 
 void closeStandardOutput() {
@@ -95,7 +129,21 @@ void closeStandardOutput() {
 }
 
 void writeStandardError(std::string_view utf8Text) {
-    writeTo(STD_ERROR_HANDLE, utf8Text);
+    std::size_t taken = 0;
+    writeTo(STD_ERROR_HANDLE, utf8Text, taken);
+}
+
+bool cutStandardOutputBack(std::size_t bytes) {
+    const HANDLE handle = GetStdHandle(STD_OUTPUT_HANDLE);
+    if (handle == nullptr || handle == INVALID_HANDLE_VALUE ||
+        GetFileType(handle) != FILE_TYPE_DISK)
+        return false;
+    LARGE_INTEGER position{};
+    if (SetFilePointerEx(handle, LARGE_INTEGER{}, &position, FILE_CURRENT) == 0) return false;
+    if (position.QuadPart < static_cast<LONGLONG>(bytes)) return false;
+    LARGE_INTEGER kept{};
+    kept.QuadPart = position.QuadPart - static_cast<LONGLONG>(bytes);
+    return SetFilePointerEx(handle, kept, nullptr, FILE_BEGIN) != 0 && SetEndOfFile(handle) != 0;
 }
 
 }  // namespace gasfill

@@ -18,7 +18,15 @@ void appendHex(std::string& out, std::uint32_t value, int digits) {
         out.push_back(kDigits[(value >> shift) & 0xF]);
 }
 
-std::string escapeUpTo(std::string_view text, std::size_t maxCharacters, bool& cut) {
+// How much of a text is escaped.
+enum class Escaping {
+    argument,  // controls, bidirectional marks, bad bytes and the backslash
+    path,      // the same but the backslash, which separates a Windows path's folders
+    output,    // the same as a path, and line breaks and tabs kept: a command's output
+};
+
+std::string escapeUpTo(std::string_view text, std::size_t maxCharacters, Escaping escaping,
+                       bool& cut) {
     std::string out;
     out.reserve(text.size());
     std::size_t characters = 0;
@@ -36,9 +44,10 @@ std::string escapeUpTo(std::string_view text, std::size_t maxCharacters, bool& c
             ++at;
             continue;
         }
-        if (point->value == '\\') {
+        const char32_t c = point->value;
+        if (c == '\\' && escaping == Escaping::argument) {
             out += "\\\\";
-        } else if (mustEscape(point->value)) {
+        } else if (mustEscape(c) && !(escaping == Escaping::output && (c == '\n' || c == '\t'))) {
             if (point->value < 0x80) {
                 out += "\\x";
                 appendHex(out, point->value, 2);
@@ -58,13 +67,23 @@ std::string escapeUpTo(std::string_view text, std::size_t maxCharacters, bool& c
 
 std::string escapeForTerminal(std::string_view text) {
     bool cut = false;
-    return escapeUpTo(text, std::string_view::npos, cut);
+    return escapeUpTo(text, std::string_view::npos, Escaping::argument, cut);
+}
+
+std::string escapeOutputForTerminal(std::string_view text) {
+    bool cut = false;
+    return escapeUpTo(text, std::string_view::npos, Escaping::output, cut);
+}
+
+std::string quoteFileName(std::string_view path) {
+    bool cut = false;
+    return '"' + escapeUpTo(path, std::string_view::npos, Escaping::path, cut) + '"';
 }
 
 std::string quoteArgument(std::string_view text) {
     bool cut = false;
     std::string quoted = "\"";
-    quoted += escapeUpTo(text, kQuotedCharacters, cut);
+    quoted += escapeUpTo(text, kQuotedCharacters, Escaping::argument, cut);
     if (cut) quoted += "…";
     quoted += '"';
     return quoted;

@@ -12,6 +12,16 @@ namespace gasfill::cli {
 // recolour the terminal or reorder what follows.
 std::string escapeForTerminal(std::string_view text);
 
+// `text`, a command's output on its way to a terminal, with the characters
+// escapeForTerminal escapes so written but line breaks, tabs and backslashes
+// kept: data from an input file cannot drive the terminal, and a file or pipe
+// gets the data as read.
+std::string escapeOutputForTerminal(std::string_view text);
+
+// A file name in double quotes as the user typed it ("C:\cyl\列表.csv" shows
+// single backslashes), only its control characters escaped.
+std::string quoteFileName(std::string_view path);
+
 // `text` escaped and in double quotes, cut after its first kQuotedCharacters
 // characters with "…": what an error message shows of an argument.
 inline constexpr std::size_t kQuotedCharacters = 60;

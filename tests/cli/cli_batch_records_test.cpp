@@ -58,7 +58,7 @@ TEST(CliRecords, OutputThatCannotBeWrittenEndsWithExit3) {
         {"trap '' PIPE; \"$0\" batch \"$1\" | head -c 1 > /dev/null", 0, ""},
     };
     // clang-format on
-    std::string many;
+    std::string many = "气体,温度,体积,皮重\n";
     for (int i = 0; i < 20000; ++i) many += "丙烷,60,47,15.2\n";
     const fs::path input = writeTemporary("many.csv", many);
     for (const WriteCase& c : cases) {

@@ -15,7 +15,12 @@ struct SheetCase {
     std::string input;
     std::string header;             // the output's header
     std::vector<std::string> rows;  // the rows after it
+    std::string err = {};
 };
+
+const std::string kAssumed =
+    "gasfill-cli: standard input has no header line naming its columns: its fields are read as "
+    "gas, temperature, volume, tare, working pressure, in that order\n";
 
 TEST(CliSpreadsheet, HeadersSeparatorsAndExtraColumns) {
     // clang-format off
@@ -30,15 +35,15 @@ TEST(CliSpreadsheet, HeadersSeparatorsAndExtraColumns) {
          "line,gas,temperature,volume,tare,pressure,matched_gas,highest_service_temperature_C,volume_L,tare_kg,density_g_per_mL,coefficient_kg_per_L,mass_kg,gross_kg,status,message,above_p200,p200_warning",
          {"2,二氧化碳,60,40,,15MPa,二氧化碳,60,40,,0.607,0.607,24.31,,ok,"}},
         {"丙烷,60,47,15.2,,A123,早班\n",
-         kHeader + ",column 6,column 7", {"1,丙烷,60,47,15.2,丙烷,60,47,15.2,0.429,0.412,19.35,34.55,ok,,no,,A123,早班"}},
+         kHeader + ",column 6,column 7", {"1,丙烷,60,47,15.2,丙烷,60,47,15.2,0.429,0.412,19.35,34.55,ok,,no,,A123,早班"}, kAssumed},
         {"丙烷,60,47,,,\n,,,\n  ,\t,\n氨,50,40\n",
-         kHeader, {"1,丙烷,60,47,,丙烷,60,47,,0.429,0.412,19.35,,ok,", "4,氨,50,40,,氨,50,40,,0.562,0.539,21.58,,ok,"}},
+         kHeader, {"1,丙烷,60,47,,丙烷,60,47,,0.429,0.412,19.35,,ok,", "4,氨,50,40,,氨,50,40,,0.562,0.539,21.58,,ok,"}, kAssumed},
         {"# 早班\n气体;温度;体积\n丙烷;60;47\n\"1,1-二氟乙烷\";-20;40\n",
          kHeader, {"3,丙烷,60,47,,丙烷,60,47,,0.429,0.412,19.35,,ok,", "4,\"1,1-二氟乙烷\",-20,40,,1，1-二氟乙烷,-20,40,,"}},
         {"gas,temperature,volume,备注\n丙烷,60,47,\"第一行\n第二行 \"\"甲\"\"\"\n氨,50,40\n",
          kHeader + ",备注", {"2,丙烷,60,47,,丙烷,60,47,,0.429,0.412,19.35,,ok,,no,,\"第一行", "第二行 \"\"甲\"\"\"", "4,氨,50,40,"}},
         {"\"丙烷\"\t60\t\"4\"\"7\"\n",
-         kHeader, {"1,丙烷,60,\"4\"\"7\",,丙烷,60,,,0.429,0.412,,,badVolume,"}},
+         kHeader, {"1,丙烷,60,\"4\"\"7\",,丙烷,60,,,0.429,0.412,,,badVolume,"}, kAssumed},
     };
     // clang-format on
     for (const SheetCase& c : cases) {
@@ -48,14 +53,14 @@ TEST(CliSpreadsheet, HeadersSeparatorsAndExtraColumns) {
         EXPECT_EQ(rows[0], c.header) << c.input;
         for (std::size_t i = 0; i < c.rows.size(); ++i)
             EXPECT_TRUE(rows[i + 1].starts_with(c.rows[i])) << c.input << "\n" << rows[i + 1];
-        EXPECT_EQ(r.err, "") << c.input;
+        EXPECT_EQ(r.err, c.err) << c.input;
     }
 }
 
 TEST(CliSpreadsheet, HeaderWithoutAColumnStopsTheBatch) {
     // clang-format off
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"气体,温度\n丙烷,60\n",          "gasfill-cli: standard input line 1: the header has no volume (体积) column\n"},
+        {"气体,温度\n丙烷,60\n",          "gasfill-cli: standard input line 1: the header names no volume (体积) column; it has 气体 (gas), 温度 (temperature). A volume (体积) column is named 体积, 容积, 气瓶容积, 水容积 or volume, a unit in brackets after the name allowed\n"},
         {"体积,气体,水容积\n47,丙烷,40\n", "gasfill-cli: standard input line 1: the header names the volume (体积) column twice\n"},
     };
     // clang-format on

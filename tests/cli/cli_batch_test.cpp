@@ -19,7 +19,8 @@ TEST(CliBatch, CsvFromAFileSkipsBlanksAndReportsBadLines) {
     ASSERT_EQ(rows.size(), 7u) << r.out;
     EXPECT_EQ(rows[0],
               "line,gas,temperature,volume,tare,matched_gas,highest_service_temperature_C,volume_L,"
-              "tare_kg,density_g_per_mL,coefficient_kg_per_L,mass_kg,gross_kg,status,message,above_p200,p200_warning");
+              "tare_kg,density_g_per_mL,coefficient_kg_per_L,mass_kg,gross_kg,status,message,above_"
+              "p200,p200_warning");
     // clang-format off
     EXPECT_EQ(rows[1], "3,丙烷,60,47,15.2,丙烷,60,47,15.2,0.429,0.412,19.35,34.55,ok,,no,");
     EXPECT_EQ(rows[2], "6,丙烷,abc,47,,丙烷,,47,,,,,,badTemperature,\"temperature \"\"abc\"\" is not a number of °C at or above -273.15\",,");
@@ -59,13 +60,15 @@ TEST(CliBatch, StandardInputAndJsonLines) {
 // from pieces, the others' are dumped whole.
 TEST(CliBatch, JsonKeepsEachTextInItsOwnMember) {
     const ProcessResult r = cliReading(
-        "a\\\t6\"0\t[4,7]\t{1}\n丙烷\\\t60\t47\n丙烷\t6\"0\t[4,7]\t{1}\n", {"batch", "--json"});
+        "gas\ttemperature\tvolume\ttare\na\\\t6\"0\t[4,7]\t{1}\n丙烷\\\t60\t47\n丙烷\t6\"0\t[4,7]"
+        "\t{1}\n",
+        {"batch", "--json"});
     const std::vector<std::string> rows = lines(r.out);
     ASSERT_EQ(rows.size(), 3u) << r.out;
     // clang-format off
-    EXPECT_EQ(rows[0], R"json({"line":1,"gas":"a\\","rangeLow":"","rangeHigh":"","status":"unknownGas","density":"未知气体","mass":"","coefficient":"","gross":"","input":{"gas":"a\\","temperature":"6\"0","volume":"[4,7]","tare":"{1}"},"matchedGas":null,"matchKind":null,"name_en":null,"cas":null,"criticalTemp":null,"gasClass":null,"rule":"lowPressureFormula","workingPressure":null,"testPressure":null,"p200Ratio":null,"values":{"temperature":null,"volume":null,"density":null,"mass":null,"coefficient":null,"tare":null,"gross":null},"units":{"temperature":"°C","volume":"L","density":"g/mL","mass":"kg","coefficient":"kg/L","criticalTemp":"°C","workingPressure":"MPa","testPressure":"MPa","p200Ratio":"kg/L","tare":"kg","gross":"kg"},"p200":null,"aboveP200":null,"problem":"unknown gas \"a\\\\\" (see 'gasfill-cli list')","suggestions":[]})json");
-    EXPECT_EQ(rows[1], R"json({"line":2,"gas":"丙烷\\","rangeLow":"","rangeHigh":"","status":"unknownGas","density":"未知气体","mass":"","coefficient":"","input":{"gas":"丙烷\\","temperature":"60","volume":"47"},"matchedGas":null,"matchKind":null,"name_en":null,"cas":null,"criticalTemp":null,"gasClass":null,"rule":"lowPressureFormula","workingPressure":null,"testPressure":null,"p200Ratio":null,"values":{"temperature":60.0,"volume":47.0,"density":null,"mass":null,"coefficient":null},"units":{"temperature":"°C","volume":"L","density":"g/mL","mass":"kg","coefficient":"kg/L","criticalTemp":"°C","workingPressure":"MPa","testPressure":"MPa","p200Ratio":"kg/L"},"p200":null,"aboveP200":null,"problem":"unknown gas \"丙烷\\\\\": not found; other gases with similar names: 丙烷 (see 'gasfill-cli list')","suggestions":["丙烷"]})json");
-    EXPECT_EQ(rows[2], R"json({"line":3,"gas":"丙烷","rangeLow":"-187.69","rangeHigh":"96.67","status":"badTemperature","density":"温度无效","mass":"","coefficient":"","gross":"","input":{"gas":"丙烷","temperature":"6\"0","volume":"[4,7]","tare":"{1}"},"matchedGas":"丙烷","matchKind":"listedName","name_en":"propane","cas":"74-98-6","criticalTemp":96.67,"gasClass":"lowPressureLiquefied","rule":"lowPressureFormula","workingPressure":null,"testPressure":null,"p200Ratio":null,"values":{"temperature":null,"volume":null,"density":null,"mass":null,"coefficient":null,"tare":null,"gross":null},"units":{"temperature":"°C","volume":"L","density":"g/mL","mass":"kg","coefficient":"kg/L","criticalTemp":"°C","workingPressure":"MPa","testPressure":"MPa","p200Ratio":"kg/L","tare":"kg","gross":"kg"},"p200":{"edition":"ADR 2025","ratios":[{"testPressureBar":23.0,"maxRatio":0.43}]},"aboveP200":null,"problem":"temperature \"6\"0\" is not a number of °C at or above -273.15"})json");
+    EXPECT_EQ(rows[0], R"json({"line":2,"gas":"a\\","rangeLow":"","rangeHigh":"","status":"unknownGas","density":"未知气体","mass":"","coefficient":"","gross":"","input":{"gas":"a\\","temperature":"6\"0","volume":"[4,7]","tare":"{1}"},"matchedGas":null,"matchKind":null,"name_en":null,"cas":null,"criticalTemp":null,"gasClass":null,"rule":"lowPressureFormula","workingPressure":null,"testPressure":null,"p200Ratio":null,"values":{"temperature":null,"volume":null,"density":null,"mass":null,"coefficient":null,"tare":null,"gross":null},"units":{"temperature":"°C","volume":"L","density":"g/mL","mass":"kg","coefficient":"kg/L","criticalTemp":"°C","workingPressure":"MPa","testPressure":"MPa","p200Ratio":"kg/L","tare":"kg","gross":"kg"},"p200":null,"aboveP200":null,"problem":"unknown gas \"a\\\\\" (see 'gasfill-cli list')","suggestions":[]})json");
+    EXPECT_EQ(rows[1], R"json({"line":3,"gas":"丙烷\\","rangeLow":"","rangeHigh":"","status":"unknownGas","density":"未知气体","mass":"","coefficient":"","input":{"gas":"丙烷\\","temperature":"60","volume":"47"},"matchedGas":null,"matchKind":null,"name_en":null,"cas":null,"criticalTemp":null,"gasClass":null,"rule":"lowPressureFormula","workingPressure":null,"testPressure":null,"p200Ratio":null,"values":{"temperature":60.0,"volume":47.0,"density":null,"mass":null,"coefficient":null},"units":{"temperature":"°C","volume":"L","density":"g/mL","mass":"kg","coefficient":"kg/L","criticalTemp":"°C","workingPressure":"MPa","testPressure":"MPa","p200Ratio":"kg/L"},"p200":null,"aboveP200":null,"problem":"unknown gas \"丙烷\\\\\": not found; other gases with similar names: 丙烷 (see 'gasfill-cli list')","suggestions":["丙烷"]})json");
+    EXPECT_EQ(rows[2], R"json({"line":4,"gas":"丙烷","rangeLow":"-187.69","rangeHigh":"96.67","status":"badTemperature","density":"温度无效","mass":"","coefficient":"","gross":"","input":{"gas":"丙烷","temperature":"6\"0","volume":"[4,7]","tare":"{1}"},"matchedGas":"丙烷","matchKind":"listedName","name_en":"propane","cas":"74-98-6","criticalTemp":96.67,"gasClass":"lowPressureLiquefied","rule":"lowPressureFormula","workingPressure":null,"testPressure":null,"p200Ratio":null,"values":{"temperature":null,"volume":null,"density":null,"mass":null,"coefficient":null,"tare":null,"gross":null},"units":{"temperature":"°C","volume":"L","density":"g/mL","mass":"kg","coefficient":"kg/L","criticalTemp":"°C","workingPressure":"MPa","testPressure":"MPa","p200Ratio":"kg/L","tare":"kg","gross":"kg"},"p200":{"edition":"ADR 2025","ratios":[{"testPressureBar":23.0,"maxRatio":0.43}]},"aboveP200":null,"problem":"temperature \"6\"0\" is not a number of °C at or above -273.15"})json");
     // clang-format on
 }
 
@@ -78,7 +81,8 @@ TEST(CliBatch, ExitStatusSaysWhetherAnyLineFailed) {
         {"",                                  0},
         {"# only a comment\n\n",              0},
         {"丙烷,60,47\r\n氨,50,40\r\n",       0},
-        {"\xEF\xBB\xBFgas,t,v\n丙烷,60,47\n", 0},
+        {"\xEF\xBB\xBFgas,temperature,volume\n丙烷,60,47\n", 0},
+        {"\xEF\xBB\xBFgas,t,v\n丙烷,60,47\n", 1},  // t and v name no column: never guessed
         {"丙烷,60,47\n丙烷,60,47,x\n",        1},
         {"丙烷,60,47,1,,备注\n",              0},
         {"二氧化碳,60,40,1,15\n",             0},  // the fifth field is the working pressure
