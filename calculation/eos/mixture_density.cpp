@@ -1,0 +1,126 @@
+#include "eos/mixture_density.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace gasfill::eos {
+namespace {
+
+// No liquid of these fluids is denser than this many reducing densities.
+constexpr double kMaxDelta = 8;
+constexpr int kMaxSteps = 200;
+// A root reproduces the pressure at least this closely (relative).
+constexpr double kReproduced = 1e-11;
+
+struct Point {
+    double rho = 0, p = 0, dpdrho = 0;
+};
+
+Point pointAt(const MixturePhase& phase, double rho) noexcept {
+    const PhasePressure s = phase.pressure(rho);
+    return {rho, s.p, s.dpdrho};
+}
+
+bool usable(const Point& s) noexcept {
+    return std::isfinite(s.p) && std::isfinite(s.dpdrho);
+}
+
+// Newton's method on p(ρ) = target inside [lo, hi], p(lo) < target < p(hi):
+// a step that leaves the bracket or does not halve the error is replaced by
+// bisection. Only a density that reproduces the target is returned.
+std::optional<Point> solveInBracket(const MixturePhase& phase, double target, double lo, double hi,
+                                    Point s) noexcept {
+    double stepBefore = hi - lo;
+    double step = stepBefore;
+    for (int i = 0; i < kMaxSteps; ++i) {
+        const double error = s.p - target;
+        if (std::fabs(error) <= 1e-13 * target) return s;
+        if (error < 0) {
+            lo = s.rho;
+        } else {
+            hi = s.rho;
+        }
+        double next = s.rho - error / s.dpdrho;
+        const bool outside = !(s.dpdrho > 0) || !(next > lo && next < hi);
+        if (outside || std::fabs(2 * error) > std::fabs(stepBefore * s.dpdrho))
+            next = 0.5 * (lo + hi);
+        stepBefore = step;
+        step = next - s.rho;
+        if (!(next > lo && next < hi)) break;  // down to adjacent doubles
+        s = pointAt(phase, next);
+        if (!usable(s)) return std::nullopt;
+        if (std::fabs(step) <= 4 * std::numeric_limits<double>::epsilon() * next) break;
+    }
+    if (std::fabs(s.p - target) <= kReproduced * target) return s;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<double> liquidDensityOf(const MixturePhase& phase, double pascal,
+                                      double guess) noexcept {
+    const double maxRho = kMaxDelta / phase.reducing().v;
+    if (!(guess > 0) || !(guess < maxRho)) guess = 0.5 * maxRho;
+    Point hi = pointAt(phase, guess);
+    if (!usable(hi)) return std::nullopt;
+    if (hi.p < pascal && hi.dpdrho > 0) {
+        const auto root = solveInBracket(phase, pascal, hi.rho, maxRho, hi);
+        if (root && root->dpdrho > 0) return root->rho;
+    }
+    // Up until on the rising branch above the target, keeping the last point below it.
+    std::optional<Point> below;
+    for (int i = 0;; ++i) {
+        if (!usable(hi) || i == kMaxSteps) return std::nullopt;
+        if (hi.p < pascal) {
+            below = hi;
+        } else if (hi.dpdrho > 0) {
+            break;
+        }
+        if (hi.rho >= maxRho) return std::nullopt;
+        hi = pointAt(phase, std::min(hi.rho * 1.05, maxRho));
+    }
+    // Down along the branch until below the target; a step that leaves the
+    // branch while still above the target is taken again shorter.
+    double fraction = 0.01;
+    for (int i = 0; !below; ++i) {
+        if (i == kMaxSteps) return std::nullopt;
+        const Point next = pointAt(phase, hi.rho * (1 - fraction));
+        if (!usable(next)) return std::nullopt;
+        if (next.p < pascal) {
+            below = next;
+        } else if (next.dpdrho > 0) {
+            hi = next;
+            fraction = std::min(2 * fraction, 0.2);
+        } else {
+            fraction /= 4;
+        }
+    }
+    const auto root = solveInBracket(phase, pascal, below->rho, hi.rho, hi);
+    if (!root || !(root->dpdrho > 0)) return std::nullopt;
+    return root->rho;
+}
+
+std::optional<double> vapourDensityOf(const MixturePhase& phase, double pascal) noexcept {
+    const double maxRho = kMaxDelta / phase.reducing().v;
+    double rho = std::min(pascal / (phase.gasConstant() * phase.kelvin()), 0.5 * maxRho);
+    double lo = 0;
+    Point s;
+    for (int i = 0;; ++i) {
+        if (i == kMaxSteps) return std::nullopt;
+        s = pointAt(phase, rho);
+        if (!usable(s)) return std::nullopt;
+        if (s.p >= pascal) break;
+        // Below the target past the vapour branch's highest pressure: no vapour root.
+        if (!(s.dpdrho > 0)) return std::nullopt;
+        lo = rho;
+        const double newton = rho - (s.p - pascal) / s.dpdrho;
+        rho = std::clamp(newton, rho * 1.0001, rho * 1.25);
+        if (rho >= maxRho) return std::nullopt;
+    }
+    const auto root = solveInBracket(phase, pascal, lo, s.rho, s);
+    if (!root || !(root->dpdrho > 0)) return std::nullopt;
+    return root->rho;
+}
+
+}  // namespace gasfill::eos
