@@ -23,6 +23,13 @@ constexpr double kSamePhase = 1e-3;
 // factor, this many times at most.
 constexpr double kRootlessStep = 1.1;
 constexpr int kMaxRootless = 40;
+// Successive substitution converges linearly; every few steps it is
+// extrapolated along its dominant eigenvector (Crowe and Nishio's GDEM), when
+// the two last steps show a rate below kFastestRate, by at most
+// kLargestExtrapolation in ln K and ln p.
+constexpr int kStepsPerExtrapolation = 3;
+constexpr double kFastestRate = 0.99;
+constexpr double kLargestExtrapolation = 1.0;
 
 BubblePoint withStatus(BubblePointStatus status) {
     BubblePoint result;
@@ -86,17 +93,23 @@ BubblePoint bubblePointOf(const MixtureModel& model, std::span<const double> x, 
     MixturePhase liquid(model, kelvin), vapour(model, kelvin);
     liquid.setComposition(x);
     double liquidGuess = liquidDensityGuess(model, x, kelvin);
+    double vapourGuess = 0;
     int rootless = 0;
     double missBefore = 1;
+    // The iterate (ln(y_i/x_i), ln p) and its last two steps.
+    std::vector<double> step(n + 1), stepBefore(n + 1);
+    int plainSteps = 0;
     for (int iteration = 1; iteration <= kMaxIterations; ++iteration) {
         if (!(p > 0) || !std::isfinite(p) || !finite(y)) return withStatus(noConvergence);
         vapour.setComposition(y);
         const std::optional<double> rhoL = liquidDensityOf(liquid, p, liquidGuess);
-        const std::optional<double> rhoV = rhoL ? vapourDensityOf(vapour, p) : std::nullopt;
+        const std::optional<double> rhoV =
+            rhoL ? vapourDensityOf(vapour, p, vapourGuess) : std::nullopt;
         if (!rhoL || !rhoV) {
             // Too low a pressure for this liquid, too high for this vapour.
             if (++rootless > kMaxRootless) return withStatus(aboveCriticalRegion);
             p = rhoL ? p / kRootlessStep : p * kRootlessStep;
+            plainSteps = 0;
             continue;
         }
         if (std::fabs(*rhoL - *rhoV) <= kSamePhase * *rhoL) return withStatus(aboveCriticalRegion);
@@ -110,11 +123,14 @@ BubblePoint bubblePointOf(const MixtureModel& model, std::span<const double> x, 
         }
         if (!std::isfinite(sum) || !(sum > 0)) return withStatus(noConvergence);
         double change = 0;
+        stepBefore.swap(step);
         for (std::size_t i = 0; i < n; ++i) {
             const double next = k[i] * x[i] / sum;
             change = std::max(change, std::fabs(next - y[i]));
+            step[i] = std::log(next / y[i]);
             y[i] = next;
         }
+        step[n] = std::log(sum);
         const double miss = std::fabs(sum - 1);
         const bool settled = (miss <= kConverged && change <= kConverged) ||
                              (miss <= kNoiseFloor && change <= kNoiseFloor && miss >= missBefore);
@@ -133,6 +149,30 @@ BubblePoint bubblePointOf(const MixtureModel& model, std::span<const double> x, 
             return result;
         }
         p *= sum;
+        vapourGuess = *rhoV * sum;
+        if (++plainSteps >= kStepsPerExtrapolation) {
+            double along = 0, across = 0;
+            for (std::size_t i = 0; i <= n; ++i) {
+                along += step[i] * step[i];
+                across += stepBefore[i] * step[i];
+            }
+            const double rate = along / across;
+            if (rate > 0 && rate < kFastestRate) {
+                double factor = rate / (1 - rate);
+                double largest = 0;
+                for (const double s : step) largest = std::max(largest, std::fabs(s) * factor);
+                if (largest > kLargestExtrapolation) factor *= kLargestExtrapolation / largest;
+                double total = 0;
+                for (std::size_t i = 0; i < n; ++i) {
+                    y[i] *= std::exp(step[i] * factor);
+                    total += y[i];
+                }
+                for (double& yi : y) yi /= total;
+                p *= std::exp(step[n] * factor);
+                vapourGuess = 0;
+                plainSteps = 0;
+            }
+        }
     }
     return withStatus(noConvergence);
 }

@@ -56,6 +56,26 @@ std::optional<Point> solveInBracket(const MixturePhase& phase, double target, do
     return std::nullopt;
 }
 
+// Plain Newton steps from a good guess, each staying on the rising branch,
+// within kNearStep of the point before and at least halving the error; nullopt
+// as soon as one does not, for the bracketed search to take over.
+constexpr double kNearStep = 0.2;
+constexpr int kNearSteps = 12;
+
+std::optional<Point> newtonNear(const MixturePhase& phase, double target, Point s) noexcept {
+    for (int i = 0; i < kNearSteps; ++i) {
+        const double error = s.p - target;
+        if (std::fabs(error) <= 1e-13 * target) return s;
+        const double next = s.rho - error / s.dpdrho;
+        if (!(std::fabs(next - s.rho) <= kNearStep * s.rho)) return std::nullopt;
+        const Point n = pointAt(phase, next);
+        if (!usable(n) || !(n.dpdrho > 0) || !(std::fabs(n.p - target) <= 0.5 * std::fabs(error)))
+            return std::nullopt;
+        s = n;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<double> liquidDensityOf(const MixturePhase& phase, double pascal,
@@ -64,6 +84,10 @@ std::optional<double> liquidDensityOf(const MixturePhase& phase, double pascal,
     if (!(guess > 0) || !(guess < maxRho)) guess = 0.5 * maxRho;
     Point hi = pointAt(phase, guess);
     if (!usable(hi)) return std::nullopt;
+    if (hi.dpdrho > 0 && guess > 1 / phase.reducing().v) {
+        const auto root = newtonNear(phase, pascal, hi);
+        if (root) return root->rho;
+    }
     if (hi.p < pascal && hi.dpdrho > 0) {
         const auto root = solveInBracket(phase, pascal, hi.rho, maxRho, hi);
         if (root && root->dpdrho > 0) return root->rho;
@@ -101,9 +125,25 @@ std::optional<double> liquidDensityOf(const MixturePhase& phase, double pascal,
     return root->rho;
 }
 
-std::optional<double> vapourDensityOf(const MixturePhase& phase, double pascal) noexcept {
+std::optional<double> vapourDensityOf(const MixturePhase& phase, double pascal,
+                                      double guess) noexcept {
     const double maxRho = kMaxDelta / phase.reducing().v;
-    double rho = std::min(pascal / (phase.gasConstant() * phase.kelvin()), 0.5 * maxRho);
+    const double ideal = pascal / (phase.gasConstant() * phase.kelvin());
+    double rho = std::min(ideal, 0.5 * maxRho);
+    if (guess > ideal && guess < 1 / phase.reducing().v) {
+        const Point near = pointAt(phase, guess);
+        if (usable(near) && near.dpdrho > 0) {
+            const auto root = newtonNear(phase, pascal, near);
+            if (root && root->rho < 1 / phase.reducing().v) return root->rho;
+        }
+        // Rising from ρ = 0 up to the guess: one root below it.
+        if (usable(near) && near.dpdrho > 0 && near.p >= pascal) {
+            const auto root = solveInBracket(phase, pascal, 0, guess, near);
+            if (root && root->dpdrho > 0) return root->rho;
+        } else if (usable(near) && near.dpdrho > 0) {
+            rho = guess;  // on the vapour branch below the root: up from there
+        }
+    }
     double lo = 0;
     Point s;
     for (int i = 0;; ++i) {

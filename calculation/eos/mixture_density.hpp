@@ -16,7 +16,11 @@ std::optional<double> liquidDensityOf(const MixturePhase& phase, double pascal,
                                       double guess) noexcept;
 
 // The vapour root: the first root of p(ρ) = `pascal` from ρ = 0 upwards, on
-// the rising branch; nullopt when the vapour branch ends below `pascal`.
-std::optional<double> vapourDensityOf(const MixturePhase& phase, double pascal) noexcept;
+// the rising branch; nullopt when the vapour branch ends below `pascal`. A
+// guess between the ideal-gas density and the reducing density (the root of
+// a nearby state) is tried first: where p is rising there, the root is
+// searched for below it or upwards from it.
+std::optional<double> vapourDensityOf(const MixturePhase& phase, double pascal,
+                                      double guess = 0) noexcept;
 
 }  // namespace gasfill::eos

@@ -58,8 +58,12 @@ MixtureModel::MixtureModel(std::vector<const EquationOfState*> components)
             temperature_.weight[i * n + j] = pair.betaT * pair.gammaT * tc;
             volume_.beta2[i * n + j] = pair.betaV * pair.betaV;
             volume_.weight[i * n + j] = pair.betaV * pair.gammaV * vc;
-            if (i < j && pair.F != 0 && pair.departure != nullptr)
-                departures_.push_back({i, j, pair.F, pair.departure});
+            if (i < j && pair.F != 0 && pair.departure != nullptr) {
+                std::size_t slot = 0;
+                while (slot < functions_.size() && functions_[slot] != pair.departure) ++slot;
+                if (slot == functions_.size()) functions_.push_back(pair.departure);
+                departures_.push_back({i, j, pair.F, slot});
+            }
         }
     }
 }
@@ -109,11 +113,10 @@ MixturePhase::MixturePhase(const MixtureModel& model, double kelvin)
     dvdx_.assign(n, 0);
     pure_.reserve(n);
     for (const EquationOfState* eos : model.components_) pure_.emplace_back(*eos);
-    departures_.reserve(model.departures_.size());
-    for (const MixtureModel::Departure& d : model.departures_)
-        departures_.emplace_back(*d.function);
+    functions_.reserve(model.functions_.size());
+    for (const DepartureFunction* f : model.functions_) functions_.emplace_back(*f);
     pureAt_.resize(n);
-    departureAt_.resize(departures_.size());
+    departureAt_.resize(functions_.size());
 }
 
 void MixturePhase::setComposition(std::span<const double> x) {
@@ -121,10 +124,12 @@ void MixturePhase::setComposition(std::span<const double> x) {
     reducing_ = model_.reducing(x_, dTdx_, dvdx_);
     const double tau = reducing_.T / kelvin_;
     for (ResidualAtTau& r : pure_) r.setTau(tau);
-    for (ResidualAtTau& r : departures_) r.setTau(tau);
+    for (ResidualAtTau& r : functions_) r.setTau(tau);
+    lastDensity_ = -1;
 }
 
 ResidualDerivatives MixturePhase::residual(double molarDensity) const noexcept {
+    if (molarDensity == lastDensity_) return lastResidual_;
     const double delta = molarDensity * reducing_.v;
     ResidualDerivatives sum;
     const auto add = [&sum](double weight, const ResidualDerivatives& r) {
@@ -137,11 +142,12 @@ ResidualDerivatives MixturePhase::residual(double molarDensity) const noexcept {
         pureAt_[i] = pure_[i].at(delta);
         add(x_[i], pureAt_[i]);
     }
-    for (std::size_t k = 0; k < departures_.size(); ++k) {
-        const MixtureModel::Departure& d = model_.departures_[k];
-        departureAt_[k] = departures_[k].at(delta);
-        add(x_[d.i] * x_[d.j] * d.F, departureAt_[k]);
-    }
+    for (std::size_t slot = 0; slot < functions_.size(); ++slot)
+        departureAt_[slot] = functions_[slot].at(delta);
+    for (const MixtureModel::Departure& d : model_.departures_)
+        add(x_[d.i] * x_[d.j] * d.F, departureAt_[d.slot]);
+    lastDensity_ = molarDensity;
+    lastResidual_ = sum;
     return sum;
 }
 
@@ -167,10 +173,9 @@ double MixturePhase::lnFugacityCoefficients(double molarDensity,
 
     // α^r_{x_i} into lnPhi first.
     for (std::size_t i = 0; i < n; ++i) lnPhi[i] = pureAt_[i].alpha;
-    for (std::size_t k = 0; k < departures_.size(); ++k) {
-        const MixtureModel::Departure& d = model_.departures_[k];
-        lnPhi[d.i] += x_[d.j] * d.F * departureAt_[k].alpha;
-        lnPhi[d.j] += x_[d.i] * d.F * departureAt_[k].alpha;
+    for (const MixtureModel::Departure& d : model_.departures_) {
+        lnPhi[d.i] += x_[d.j] * d.F * departureAt_[d.slot].alpha;
+        lnPhi[d.j] += x_[d.i] * d.F * departureAt_[d.slot].alpha;
     }
     double meanAlphaX = 0, meanT = 0, meanV = 0;
     for (std::size_t i = 0; i < n; ++i) {

@@ -47,10 +47,12 @@ class MixtureModel {
         std::vector<double> beta2, weight;
         std::vector<double> diagonal;
     };
+    // A pair with a departure term; pairs with the same function share its
+    // value at a (δ, τ), so each function is evaluated once: functions_[slot].
     struct Departure {
         std::size_t i, j;
         double F;
-        const DepartureFunction* function;
+        std::size_t slot;
     };
     static double reduce(const Reducer& r, std::size_t n, std::span<const double> x,
                          std::span<double> derivative) noexcept;
@@ -59,6 +61,7 @@ class MixtureModel {
     double gasConstant_ = kMixtureGasConstant;
     Reducer temperature_, volume_;
     std::vector<Departure> departures_;
+    std::vector<const DepartureFunction*> functions_;
 };
 
 // The pressure and its slope at one density of a phase.
@@ -95,9 +98,12 @@ class MixturePhase {
     ReducingState reducing_;
     std::vector<double> dTdx_, dvdx_;
     std::vector<ResidualAtTau> pure_;
-    std::vector<ResidualAtTau> departures_;
-    // Per evaluation, kept to spare allocations.
+    std::vector<ResidualAtTau> functions_;  // by slot
+    // The last evaluation, kept: a root's fugacities are asked for at the
+    // density its solver evaluated last.
     mutable std::vector<ResidualDerivatives> pureAt_, departureAt_;
+    mutable double lastDensity_ = -1;
+    mutable ResidualDerivatives lastResidual_;
 };
 
 }  // namespace gasfill::eos

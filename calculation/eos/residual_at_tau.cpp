@@ -42,13 +42,16 @@ ResidualAtTau::ResidualAtTau(const DepartureFunction& departure) {
 
 void ResidualAtTau::setTau(double tau) noexcept {
     const double inverse = 1 / tau;
+    // τ^t as exp(t ln τ): one logarithm for all terms.
+    const double logTau = std::log(tau);
+    const auto power = [logTau](double t) { return t == 0 ? 1.0 : std::exp(t * logTau); };
     for (DeltaTerm& k : delta_) {
-        k.c = k.t == 0 ? k.n : k.n * std::pow(tau, k.t);
+        k.c = k.n * power(k.t);
         k.cTau = k.c * k.t * inverse;
     }
     for (BellTerm& k : bells_) {
         const double offset = tau - k.gammaTau;
-        k.c = (k.t == 0 ? k.n : k.n * std::pow(tau, k.t)) * std::exp(-k.beta * offset * offset);
+        k.c = k.n * power(k.t) * std::exp(-k.beta * offset * offset);
         k.cTau = k.c * (k.t * inverse - 2 * k.beta * offset);
     }
 }
