@@ -20,9 +20,11 @@ constexpr int kMaxIterations = 500;
 // are the same phase.
 constexpr double kSamePhase = 1e-3;
 // A phase that has no root at the pressure tried moves the pressure by this
-// factor, this many times at most.
+// factor, or into the middle of the window between the highest pressure the
+// liquid had no root at and the lowest the vapour had none at; this many
+// times at most.
 constexpr double kRootlessStep = 1.1;
-constexpr int kMaxRootless = 40;
+constexpr int kMaxRootless = 60;
 // Successive substitution converges linearly; every few steps it is
 // extrapolated along its dominant eigenvector (Crowe and Nishio's GDEM), when
 // the two last steps show a rate below kFastestRate, by at most
@@ -95,6 +97,7 @@ BubblePoint bubblePointOf(const MixtureModel& model, std::span<const double> x, 
     double liquidGuess = liquidDensityGuess(model, x, kelvin);
     double vapourGuess = 0;
     int rootless = 0;
+    double noLiquidAt = 0, noVapourAt = 0;  // 0: not met yet
     double missBefore = 1;
     // The iterate (ln(y_i/x_i), ln p) and its last two steps.
     std::vector<double> step(n + 1), stepBefore(n + 1);
@@ -108,7 +111,21 @@ BubblePoint bubblePointOf(const MixtureModel& model, std::span<const double> x, 
         if (!rhoL || !rhoV) {
             // Too low a pressure for this liquid, too high for this vapour.
             if (++rootless > kMaxRootless) return withStatus(aboveCriticalRegion);
-            p = rhoL ? p / kRootlessStep : p * kRootlessStep;
+            if (rhoL) {
+                noVapourAt = noVapourAt == 0 ? p : std::min(noVapourAt, p);
+            } else {
+                noLiquidAt = std::max(noLiquidAt, p);
+            }
+            if (noVapourAt != 0 && noLiquidAt >= noVapourAt) {
+                // The window has closed (the vapour's composition moved it): start again.
+                noLiquidAt = rhoL ? 0 : p;
+                noVapourAt = rhoL ? p : 0;
+            }
+            if (noLiquidAt != 0 && noVapourAt != 0) {
+                p = std::sqrt(noLiquidAt * noVapourAt);
+            } else {
+                p = rhoL ? p / kRootlessStep : p * kRootlessStep;
+            }
             plainSteps = 0;
             continue;
         }
@@ -150,6 +167,9 @@ BubblePoint bubblePointOf(const MixtureModel& model, std::span<const double> x, 
         }
         p *= sum;
         vapourGuess = *rhoV * sum;
+        // Not back out of the window both phases were found in.
+        if (noLiquidAt != 0 && noVapourAt != 0 && (p <= noLiquidAt || p >= noVapourAt))
+            p = std::sqrt(noLiquidAt * noVapourAt);
         if (++plainSteps >= kStepsPerExtrapolation) {
             double along = 0, across = 0;
             for (std::size_t i = 0; i <= n; ++i) {

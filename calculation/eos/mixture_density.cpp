@@ -26,6 +26,16 @@ bool usable(const Point& s) noexcept {
     return std::isfinite(s.p) && std::isfinite(s.dpdrho);
 }
 
+// A root: the pressure reproduced, or (in a stiff liquid at a low pressure,
+// where one ulp of ρ moves p by more than that) the Newton step below the
+// resolution of ρ.
+bool settled(const Point& s, double target) noexcept {
+    const double error = s.p - target;
+    if (std::fabs(error) <= 1e-13 * target) return true;
+    return s.dpdrho > 0 &&
+           std::fabs(error) <= 4 * std::numeric_limits<double>::epsilon() * s.rho * s.dpdrho;
+}
+
 // Newton's method on p(ρ) = target inside [lo, hi], p(lo) < target < p(hi):
 // a step that leaves the bracket or does not halve the error is replaced by
 // bisection. Only a density that reproduces the target is returned.
@@ -35,7 +45,7 @@ std::optional<Point> solveInBracket(const MixturePhase& phase, double target, do
     double step = stepBefore;
     for (int i = 0; i < kMaxSteps; ++i) {
         const double error = s.p - target;
-        if (std::fabs(error) <= 1e-13 * target) return s;
+        if (settled(s, target)) return s;
         if (error < 0) {
             lo = s.rho;
         } else {
@@ -52,7 +62,7 @@ std::optional<Point> solveInBracket(const MixturePhase& phase, double target, do
         if (!usable(s)) return std::nullopt;
         if (std::fabs(step) <= 4 * std::numeric_limits<double>::epsilon() * next) break;
     }
-    if (std::fabs(s.p - target) <= kReproduced * target) return s;
+    if (std::fabs(s.p - target) <= kReproduced * target || settled(s, target)) return s;
     return std::nullopt;
 }
 
@@ -65,7 +75,7 @@ constexpr int kNearSteps = 12;
 std::optional<Point> newtonNear(const MixturePhase& phase, double target, Point s) noexcept {
     for (int i = 0; i < kNearSteps; ++i) {
         const double error = s.p - target;
-        if (std::fabs(error) <= 1e-13 * target) return s;
+        if (settled(s, target)) return s;
         const double next = s.rho - error / s.dpdrho;
         if (!(std::fabs(next - s.rho) <= kNearStep * s.rho)) return std::nullopt;
         const Point n = pointAt(phase, next);
