@@ -33,6 +33,8 @@ constexpr int kStepsPerExtrapolation = 3;
 constexpr double kFastestRate = 0.99;
 constexpr double kLargestExtrapolation = 1.0;
 
+constexpr double kNegligibleFraction = 1e-200;
+
 BubblePoint withStatus(BubblePointStatus status) {
     BubblePoint result;
     result.status = status;
@@ -131,8 +133,8 @@ BubblePoint bubblePointOf(const MixtureModel& model, std::span<const double> x, 
         }
         if (std::fabs(*rhoL - *rhoV) <= kSamePhase * *rhoL) return withStatus(aboveCriticalRegion);
         liquidGuess = *rhoL;
-        liquid.lnFugacityCoefficients(*rhoL, lnPhiL);
-        vapour.lnFugacityCoefficients(*rhoV, lnPhiV);
+        liquid.lnFugacityCoefficients(*rhoL, lnPhiL, p);
+        vapour.lnFugacityCoefficients(*rhoV, lnPhiV, p);
         double sum = 0;
         for (std::size_t i = 0; i < n; ++i) {
             k[i] = std::exp(lnPhiL[i] - lnPhiV[i]);
@@ -153,6 +155,14 @@ BubblePoint bubblePointOf(const MixtureModel& model, std::span<const double> x, 
                              (miss <= kNoiseFloor && change <= kNoiseFloor && miss >= missBefore);
         missBefore = miss;
         if (settled) {
+            double highestPressure = model.component(0).maxP;
+            for (std::size_t i = 1; i < n; ++i)
+                highestPressure = std::min(highestPressure, model.component(i).maxP);
+            if (p > highestPressure) return withStatus(abovePressureRange);
+            // A dense, light-component-rich phase in equilibrium with the
+            // liquid is no vapour of it.
+            if (!(*rhoL * model.molarMass(x) > *rhoV * model.molarMass(y)))
+                return withStatus(aboveCriticalRegion);
             BubblePoint result;
             result.status = ok;
             result.pressure = p;
@@ -220,7 +230,19 @@ BubblePoint bubblePoint(std::span<const BubblePointComponent> composition, Fract
     double total = 0;
     for (const double a : amounts) total += a;
     if (!std::isfinite(total) || !(total > 0)) return withStatus(badFraction);
-    for (double& a : amounts) a /= total;
+    // A mole fraction below kNegligibleFraction is left out too: it moves
+    // nothing, and the vapour's share of it would be lost to underflow.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < amounts.size(); ++i) {
+        const double x = amounts[i] / total;
+        if (!(x >= kNegligibleFraction)) continue;
+        present[kept] = present[i];
+        where[kept] = where[i];
+        amounts[kept++] = x;
+    }
+    present.resize(kept);
+    where.resize(kept);
+    amounts.resize(kept);
 
     const MixtureModel model(present);
     BubblePoint result = bubblePointOf(model, amounts, kelvin);
@@ -256,6 +278,8 @@ std::string_view bubblePointStatusName(BubblePointStatus status) noexcept {
             return "aboveTemperatureRange";
         case BubblePointStatus::aboveCriticalRegion:
             return "aboveCriticalRegion";
+        case BubblePointStatus::abovePressureRange:
+            return "abovePressureRange";
         case BubblePointStatus::noConvergence:
             return "noConvergence";
     }

@@ -24,9 +24,10 @@ enum class BubblePointStatus {
     aboveTemperatureRange,  // above a component's equation's highest temperature
     // No liquid distinct from its vapour: the temperature is at or above the
     // mixture's critical region (also when above every component's critical
-    // temperature).
+    // temperature), or the phase that would form is not lighter than the liquid.
     aboveCriticalRegion,
-    noConvergence,  // the phase equilibrium did not settle
+    abovePressureRange,  // a bubble pressure above a component's equation's highest pressure
+    noConvergence,       // the phase equilibrium did not settle
 };
 
 enum class FractionBasis { mass, mole };
@@ -44,7 +45,8 @@ struct BubblePoint {
     double liquidDensityGPerMl = 0;  // g/mL (= kg/L)
     double liquidMolarDensity = 0;   // mol/m³
     double vapourMolarDensity = 0;   // mol/m³
-    // In the order given; a component of fraction zero has zero in both.
+    // In the order given; a component of fraction zero (or of a mole fraction
+    // below 1e-200, left out as negligible) has zero in both.
     std::vector<double> liquidMoleFractions;
     std::vector<double> vapourMoleFractions;
     int iterations = 0;  // of the phase-equilibrium iteration

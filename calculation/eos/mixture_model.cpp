@@ -163,8 +163,8 @@ PhasePressure MixturePhase::pressure(double molarDensity) const noexcept {
 // n ∂α^r/∂n_i = δ α^r_δ (1 + n(∂v_r/∂n_i)/v_r) + τ α^r_τ n(∂T_r/∂n_i)/T_r
 //               + α^r_{x_i} − Σ_k x_k α^r_{x_k},
 // n ∂Y/∂n_i = ∂Y/∂x_i − Σ_k x_k ∂Y/∂x_k, α^r_{x_i} = α^r_i + Σ_{k≠i} x_k F_ik α^r_ik.
-double MixturePhase::lnFugacityCoefficients(double molarDensity,
-                                            std::span<double> lnPhi) const noexcept {
+double MixturePhase::lnFugacityCoefficients(double molarDensity, std::span<double> lnPhi,
+                                            double pascal) const noexcept {
     const std::size_t n = x_.size();
     const double delta = molarDensity * reducing_.v;
     const double tau = reducing_.T / kelvin_;
@@ -183,7 +183,9 @@ double MixturePhase::lnFugacityCoefficients(double molarDensity,
         meanT += x_[i] * dTdx_[i];
         meanV += x_[i] * dvdx_[i];
     }
-    const double lnZ = std::log(z);
+    const double lnZ = pascal > 0
+                           ? std::log(pascal / (molarDensity * model_.gasConstant() * kelvin_))
+                           : std::log(z);
     for (std::size_t i = 0; i < n; ++i) {
         const double nDv = dvdx_[i] - meanV;
         const double nDT = dTdx_[i] - meanT;

@@ -88,8 +88,14 @@ class MixturePhase {
     // α^r and its derivatives at this density and the composition set.
     ResidualDerivatives residual(double molarDensity) const noexcept;
 
-    // ln φ_i for every component, at this density; returns Z = p/(ρRT).
-    double lnFugacityCoefficients(double molarDensity, std::span<double> lnPhi) const noexcept;
+    // ln φ_i for every component at this density, ln φ_i = ln(f_i/(x_i p)) with
+    // the fugacity f_i = x_i ρ R T exp(∂(n α^r)/∂n_i) and p the pressure given
+    // (the phase equilibrium's) or, when none is, the phase's own at this
+    // density. In a stiff liquid at a low pressure one ulp of ρ moves p(ρ)
+    // well beyond the pressure's last digits, so p(ρ) itself would not do.
+    // Returns Z = p(ρ)/(ρRT).
+    double lnFugacityCoefficients(double molarDensity, std::span<double> lnPhi,
+                                  double pascal = 0) const noexcept;
 
   private:
     const MixtureModel& model_;
