@@ -107,9 +107,12 @@ BubblePoint bubblePointOf(const MixtureModel& model, std::span<const double> x, 
     for (int iteration = 1; iteration <= kMaxIterations; ++iteration) {
         if (!(p > 0) || !std::isfinite(p) || !finite(y)) return withStatus(noConvergence);
         vapour.setComposition(y);
-        const std::optional<double> rhoL = liquidDensityOf(liquid, p, liquidGuess);
+        // Roots only as close as the equilibrium is yet: their error enters
+        // ln f by at most the tolerance.
+        const double tolerance = std::clamp(missBefore * 1e-2, kRootTolerance, 1e-6);
+        const std::optional<double> rhoL = liquidDensityOf(liquid, p, liquidGuess, tolerance);
         const std::optional<double> rhoV =
-            rhoL ? vapourDensityOf(vapour, p, vapourGuess) : std::nullopt;
+            rhoL ? vapourDensityOf(vapour, p, vapourGuess, tolerance) : std::nullopt;
         if (!rhoL || !rhoV) {
             // Too low a pressure for this liquid, too high for this vapour.
             if (++rootless > kMaxRootless) return withStatus(aboveCriticalRegion);

@@ -29,9 +29,9 @@ bool usable(const Point& s) noexcept {
 // A root: the pressure reproduced, or (in a stiff liquid at a low pressure,
 // where one ulp of ρ moves p by more than that) the Newton step below the
 // resolution of ρ.
-bool settled(const Point& s, double target) noexcept {
+bool settled(const Point& s, double target, double tolerance) noexcept {
     const double error = s.p - target;
-    if (std::fabs(error) <= 1e-13 * target) return true;
+    if (std::fabs(error) <= tolerance * target) return true;
     return s.dpdrho > 0 &&
            std::fabs(error) <= 4 * std::numeric_limits<double>::epsilon() * s.rho * s.dpdrho;
 }
@@ -40,12 +40,12 @@ bool settled(const Point& s, double target) noexcept {
 // a step that leaves the bracket or does not halve the error is replaced by
 // bisection. Only a density that reproduces the target is returned.
 std::optional<Point> solveInBracket(const MixturePhase& phase, double target, double lo, double hi,
-                                    Point s) noexcept {
+                                    Point s, double tolerance) noexcept {
     double stepBefore = hi - lo;
     double step = stepBefore;
     for (int i = 0; i < kMaxSteps; ++i) {
         const double error = s.p - target;
-        if (settled(s, target)) return s;
+        if (settled(s, target, tolerance)) return s;
         if (error < 0) {
             lo = s.rho;
         } else {
@@ -62,7 +62,7 @@ std::optional<Point> solveInBracket(const MixturePhase& phase, double target, do
         if (!usable(s)) return std::nullopt;
         if (std::fabs(step) <= 4 * std::numeric_limits<double>::epsilon() * next) break;
     }
-    if (std::fabs(s.p - target) <= kReproduced * target || settled(s, target)) return s;
+    if (std::fabs(s.p - target) <= kReproduced * target || settled(s, target, tolerance)) return s;
     return std::nullopt;
 }
 
@@ -72,10 +72,11 @@ std::optional<Point> solveInBracket(const MixturePhase& phase, double target, do
 constexpr double kNearStep = 0.2;
 constexpr int kNearSteps = 12;
 
-std::optional<Point> newtonNear(const MixturePhase& phase, double target, Point s) noexcept {
+std::optional<Point> newtonNear(const MixturePhase& phase, double target, Point s,
+                                double tolerance) noexcept {
     for (int i = 0; i < kNearSteps; ++i) {
         const double error = s.p - target;
-        if (settled(s, target)) return s;
+        if (settled(s, target, tolerance)) return s;
         const double next = s.rho - error / s.dpdrho;
         if (!(std::fabs(next - s.rho) <= kNearStep * s.rho)) return std::nullopt;
         const Point n = pointAt(phase, next);
@@ -88,18 +89,18 @@ std::optional<Point> newtonNear(const MixturePhase& phase, double target, Point 
 
 }  // namespace
 
-std::optional<double> liquidDensityOf(const MixturePhase& phase, double pascal,
-                                      double guess) noexcept {
+std::optional<double> liquidDensityOf(const MixturePhase& phase, double pascal, double guess,
+                                      double tolerance) noexcept {
     const double maxRho = kMaxDelta / phase.reducing().v;
     if (!(guess > 0) || !(guess < maxRho)) guess = 0.5 * maxRho;
     Point hi = pointAt(phase, guess);
     if (!usable(hi)) return std::nullopt;
     if (hi.dpdrho > 0 && guess > 1 / phase.reducing().v) {
-        const auto root = newtonNear(phase, pascal, hi);
+        const auto root = newtonNear(phase, pascal, hi, tolerance);
         if (root) return root->rho;
     }
     if (hi.p < pascal && hi.dpdrho > 0) {
-        const auto root = solveInBracket(phase, pascal, hi.rho, maxRho, hi);
+        const auto root = solveInBracket(phase, pascal, hi.rho, maxRho, hi, tolerance);
         if (root && root->dpdrho > 0) return root->rho;
     }
     // Up until on the rising branch above the target, keeping the last point below it.
@@ -130,25 +131,25 @@ std::optional<double> liquidDensityOf(const MixturePhase& phase, double pascal,
             fraction /= 4;
         }
     }
-    const auto root = solveInBracket(phase, pascal, below->rho, hi.rho, hi);
+    const auto root = solveInBracket(phase, pascal, below->rho, hi.rho, hi, tolerance);
     if (!root || !(root->dpdrho > 0)) return std::nullopt;
     return root->rho;
 }
 
-std::optional<double> vapourDensityOf(const MixturePhase& phase, double pascal,
-                                      double guess) noexcept {
+std::optional<double> vapourDensityOf(const MixturePhase& phase, double pascal, double guess,
+                                      double tolerance) noexcept {
     const double maxRho = kMaxDelta / phase.reducing().v;
     const double ideal = pascal / (phase.gasConstant() * phase.kelvin());
     double rho = std::min(ideal, 0.5 * maxRho);
     if (guess > ideal && guess < 1 / phase.reducing().v) {
         const Point near = pointAt(phase, guess);
         if (usable(near) && near.dpdrho > 0) {
-            const auto root = newtonNear(phase, pascal, near);
+            const auto root = newtonNear(phase, pascal, near, tolerance);
             if (root && root->rho < 1 / phase.reducing().v) return root->rho;
         }
         // Rising from ρ = 0 up to the guess: one root below it.
         if (usable(near) && near.dpdrho > 0 && near.p >= pascal) {
-            const auto root = solveInBracket(phase, pascal, 0, guess, near);
+            const auto root = solveInBracket(phase, pascal, 0, guess, near, tolerance);
             if (root && root->dpdrho > 0) return root->rho;
         } else if (usable(near) && near.dpdrho > 0) {
             rho = guess;  // on the vapour branch below the root: up from there
@@ -168,7 +169,7 @@ std::optional<double> vapourDensityOf(const MixturePhase& phase, double pascal,
         rho = std::clamp(newton, rho * 1.0001, rho * 1.25);
         if (rho >= maxRho) return std::nullopt;
     }
-    const auto root = solveInBracket(phase, pascal, lo, s.rho, s);
+    const auto root = solveInBracket(phase, pascal, lo, s.rho, s, tolerance);
     if (!root || !(root->dpdrho > 0)) return std::nullopt;
     return root->rho;
 }

@@ -122,7 +122,7 @@ MixturePhase::MixturePhase(const MixtureModel& model, double kelvin)
 void MixturePhase::setComposition(std::span<const double> x) {
     for (std::size_t i = 0; i < x_.size(); ++i) x_[i] = x[i];
     reducing_ = model_.reducing(x_, dTdx_, dvdx_);
-    const double tau = reducing_.T / kelvin_;
+    const TauPowers tau(reducing_.T / kelvin_);
     for (ResidualAtTau& r : pure_) r.setTau(tau);
     for (ResidualAtTau& r : functions_) r.setTau(tau);
     lastDensity_ = -1;
@@ -130,7 +130,7 @@ void MixturePhase::setComposition(std::span<const double> x) {
 
 ResidualDerivatives MixturePhase::residual(double molarDensity) const noexcept {
     if (molarDensity == lastDensity_) return lastResidual_;
-    const double delta = molarDensity * reducing_.v;
+    const DeltaPowers delta(molarDensity * reducing_.v);
     ResidualDerivatives sum;
     const auto add = [&sum](double weight, const ResidualDerivatives& r) {
         sum.alpha += weight * r.alpha;

@@ -5,6 +5,7 @@
 // layout is fixed once and only their τ factors are worked out again.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -20,6 +21,33 @@ struct ResidualDerivatives {
     double dTau = 0;     // ∂α/∂τ
 };
 
+// τ^t for the terms of every fluid of a phase, which share τ. Most exponents
+// are multiples of 1/8 below 32: those come from τ's whole powers and its
+// eighth roots (square roots, exact to rounding), the rest from exp(t ln τ).
+class TauPowers {
+  public:
+    explicit TauPowers(double tau) noexcept;
+    double operator()(double t) const noexcept;
+    double tau() const noexcept { return tau_; }
+
+  private:
+    static constexpr int kWholePowers = 32;
+    double tau_, logTau_;
+    std::array<double, kWholePowers> whole_;
+    std::array<double, 8> eighths_;
+};
+
+// Powers of δ and the dampings exp(−δ^l) of whole l, shared by every fluid
+// of a phase at one density.
+struct DeltaPowers {
+    static constexpr int kTablePowers = 16;
+    static constexpr int kDecays = 5;
+    explicit DeltaPowers(double delta) noexcept;
+    double delta, inverse;
+    std::array<double, kTablePowers> powers;
+    std::array<double, kDecays> decay;  // exp(−δ^l), l = 0 … 4 (1 for l = 0)
+};
+
 class ResidualAtTau {
   public:
     // Equations with non-analytic terms (carbon dioxide's) are not handled:
@@ -29,8 +57,10 @@ class ResidualAtTau {
 
     static bool supported(const EquationOfState& eos) noexcept { return eos.nonAnalytic.empty(); }
 
-    void setTau(double tau) noexcept;
-    ResidualDerivatives at(double delta) const noexcept;
+    void setTau(double tau) noexcept { setTau(TauPowers(tau)); }
+    void setTau(const TauPowers& tau) noexcept;
+    ResidualDerivatives at(double delta) const noexcept { return at(DeltaPowers(delta)); }
+    ResidualDerivatives at(const DeltaPowers& delta) const noexcept;
 
   private:
     // c δ^d exp(−g δ^l) with c = n τ^t, cTau = ∂c/∂τ.
@@ -38,6 +68,10 @@ class ResidualAtTau {
         double n, t, d, g, l;
         int wholeD, wholeL;
         double c, cTau;
+        // Whole d and l with g 0 or 1 (nearly every term): damping
+        // DeltaPowers::decay[damp], the l-factor g l δ^l from powers[damp].
+        int damp = -1;
+        double gl = 0;
     };
     // c δ^d exp(−η (δ − ε)² − b (δ − γδ)), c = n τ^t exp(−β (τ − γτ)²):
     // the pure fluids' Gaussian terms have b = 0, the departure functions'
@@ -48,6 +82,8 @@ class ResidualAtTau {
         int wholeD;
         double c, cTau;
     };
+
+    void classify() noexcept;
 
     std::vector<DeltaTerm> delta_;
     std::vector<BellTerm> bells_;
