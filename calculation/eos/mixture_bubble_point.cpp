@@ -104,6 +104,8 @@ BubblePoint bubblePointOf(const MixtureModel& model, std::span<const double> x, 
     // The iterate (ln(y_i/x_i), ln p) and its last two steps.
     std::vector<double> step(n + 1), stepBefore(n + 1);
     int plainSteps = 0;
+    bool havePrevious = false;
+    double lnPBefore = 0, lnSumBefore = 0;
     for (int iteration = 1; iteration <= kMaxIterations; ++iteration) {
         if (!(p > 0) || !std::isfinite(p) || !finite(y)) return withStatus(noConvergence);
         vapour.setComposition(y);
@@ -152,7 +154,18 @@ BubblePoint bubblePointOf(const MixtureModel& model, std::span<const double> x, 
             step[i] = std::log(next / y[i]);
             y[i] = next;
         }
-        step[n] = std::log(sum);
+        // ln p by a secant step of ln Σ K_i x_i against ln p: p Σ K_i x_i alone
+        // is the step for an ideal vapour, and short of it for a real one.
+        double exponent = 1;
+        const double lnP = std::log(p), lnSum = std::log(sum);
+        if (havePrevious && lnP != lnPBefore) {
+            const double slope = -(lnSum - lnSumBefore) / (lnP - lnPBefore);
+            if (slope > 0.3 && slope < 3) exponent = 1 / slope;
+        }
+        lnPBefore = lnP;
+        lnSumBefore = lnSum;
+        havePrevious = true;
+        step[n] = exponent * lnSum;
         const double miss = std::fabs(sum - 1);
         const bool settled = (miss <= kConverged && change <= kConverged) ||
                              (miss <= kNoiseFloor && change <= kNoiseFloor && miss >= missBefore);
@@ -178,8 +191,8 @@ BubblePoint bubblePointOf(const MixtureModel& model, std::span<const double> x, 
             result.iterations = iteration;
             return result;
         }
-        p *= sum;
-        vapourGuess = *rhoV * sum;
+        p *= std::exp(step[n]);
+        vapourGuess = *rhoV * std::exp(step[n]);
         // Not back out of the window both phases were found in.
         if (noLiquidAt != 0 && noVapourAt != 0 && (p <= noLiquidAt || p >= noVapourAt))
             p = std::sqrt(noLiquidAt * noVapourAt);
