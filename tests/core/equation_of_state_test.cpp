@@ -28,16 +28,24 @@ const EquationOfState& equationOf(const std::string& name) {
     return eos ? *eos : equationsOfState().front();
 }
 
+// 13 high-pressure liquefied gases and 11 further components of LPG
+// (ethane is both); isopentane is the one without a catalogue row.
 TEST(EquationOfState, EachFileIsTheEquationOfTheCatalogueGasWithItsCasNumber) {
-    ASSERT_EQ(equationsOfState().size(), 13u);
+    ASSERT_EQ(equationsOfState().size(), 24u);
     for (const EquationOfState& eos : equationsOfState()) {
         SCOPED_TRACE(std::string(eos.cas));
         const GasRecord* row = findGas(eos.name);
+        if (eos.cas == "78-78-4") {
+            EXPECT_EQ(row, nullptr);
+            EXPECT_EQ(eos.name, "异戊烷");
+            continue;
+        }
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->cas, eos.cas);
         EXPECT_EQ(equationForCas(eos.cas), &eos);
-        // The catalogue's critical temperature and the equation's agree.
-        EXPECT_NEAR(row->coefficients.criticalTemp, eos.criticalT, 0.5);
+        // The catalogue's critical temperature and the equation's agree
+        // (propylene's Yaws row is 0.55 K above its equation's).
+        EXPECT_NEAR(row->coefficients.criticalTemp, eos.criticalT, 0.6);
     }
     EXPECT_EQ(equationForCas("7727-37-9"), nullptr);  // nitrogen: a permanent gas
     EXPECT_EQ(equationForCas(""), nullptr);
@@ -73,11 +81,31 @@ struct CriticalCase {
 
 TEST(EquationOfState, ReproducesItsOwnCriticalPoint) {
     const CriticalCase cases[] = {
-        {"10024-97-2", 1e-4, 1e-5}, {"124-38-9", 1e-6, 1e-9}, {"2551-62-4", 1e-9, 1e-9},
-        {"593-53-3", 2e-3, 1e-5},   {"74-84-0", 1e-8, 1e-9},  {"74-85-1", 5e-5, 1e-9},
-        {"7440-63-3", 1e-5, 5e-6},  {"75-38-7", 1e-9, 1e-9},  {"75-46-7", 1e-4, 1e-6},
-        {"75-72-9", 5e-3, 1e-2},    {"75-73-0", 1e-2, 2e-3},  {"76-16-4", 2e-4, 5e-6},
+        {"10024-97-2", 1e-4, 1e-5},
+        {"124-38-9", 1e-6, 1e-9},
+        {"2551-62-4", 1e-9, 1e-9},
+        {"593-53-3", 2e-3, 1e-5},
+        {"74-84-0", 1e-8, 1e-9},
+        {"74-85-1", 5e-5, 1e-9},
+        {"7440-63-3", 1e-5, 5e-6},
+        {"75-38-7", 1e-9, 1e-9},
+        {"75-46-7", 1e-4, 1e-6},
+        {"75-72-9", 5e-3, 1e-2},
+        {"75-73-0", 1e-2, 2e-3},
+        {"76-16-4", 2e-4, 5e-6},
         {"7647-01-0", 1e-5, 1e-3},
+        // The components of LPG.
+        {"74-98-6", 1e-5, 1e-7},
+        {"106-97-8", 1e-8, 1e-9},
+        {"75-28-5", 2e-4, 5e-5},
+        {"115-07-1", 1e-5, 1e-7},
+        {"106-98-9", 2e-4, 2e-6},
+        {"115-11-7", 2e-3, 2e-6},
+        {"590-18-1", 3e-3, 1e-6},
+        {"624-64-6", 3e-3, 5e-6},
+        {"109-66-0", 1e-9, 1e-6},
+        {"78-78-4", 1e-4, 2e-6},
+        {"74-82-8", 1e-7, 1e-7},
     };
     ASSERT_EQ(std::size(cases), equationsOfState().size());
     for (const CriticalCase& c : cases) {
@@ -217,6 +245,11 @@ TEST(EquationOfState, DensityIsARootOnTheStableBranchAcrossTheFillingRange) {
                 const DensityResult result = densityAt(eos, kelvin, pascal);
                 const std::string where = std::string(eos.cas) + " " + std::to_string(celsius) +
                                           " °C " + std::to_string(pascal / 1e6) + " MPa";
+                // n-butane's and isobutane's equations hold to 12 and 35 MPa.
+                if (pascal > eos.maxP) {
+                    EXPECT_EQ(result.status, DensityStatus::abovePressureRange) << where;
+                    continue;
+                }
                 if (result.status != DensityStatus::ok) {
                     ++failures;
                     ADD_FAILURE() << where << ": " << densityStatusName(result.status);

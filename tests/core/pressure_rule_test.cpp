@@ -93,16 +93,20 @@ TEST(PressureRule, AVolumeThatOverflowsTheMassIsBadVolume) {
     EXPECT_EQ(outcome.massText, "体积无效");
 }
 
-// Every high-pressure liquefied gas with an equation has one, found by its CAS number.
+// Every high-pressure liquefied gas with an equation has one, found by its CAS
+// number; the LPG components' equations (propane, the butanes, methane, ...)
+// do not put a low-pressure gas or a permanent one under the pressure rule.
 TEST(PressureRule, TheThirteenGasesWithAnEquationAreHighPressureLiquefied) {
-    int withEquation = 0;
+    int withEquation = 0, underRule = 0;
     for (const GasRecord& row : gasCatalogue()) {
         if (eos::equationForCas(row.cas) == nullptr) continue;
         ++withEquation;
-        EXPECT_EQ(gasClassOf(row), GasClass::highPressureLiquefied) << row.name;
-        EXPECT_NE(pressureRuleEquation(row), nullptr) << row.name;
+        const bool highPressure = gasClassOf(row) == GasClass::highPressureLiquefied;
+        EXPECT_EQ(pressureRuleEquation(row) != nullptr, highPressure) << row.name;
+        if (highPressure) ++underRule;
     }
-    EXPECT_EQ(withEquation, 13);
+    EXPECT_EQ(withEquation, 23);
+    EXPECT_EQ(underRule, 13);
 }
 
 // The shown ratio is the reference density cut to three decimals, never above it.
