@@ -21,6 +21,16 @@ namespace {
 
 using eos::EquationOfState;
 
+// The equations the pressure rule uses: those of the high-pressure gases
+// (the LPG components' equations serve the mixture model, which solves its
+// own phases).
+bool isPressureRuleEquation(const EquationOfState& equation) {
+    for (std::string_view name : selectionList())
+        if (const GasRecord* row = findGas(name); row && pressureRuleEquation(*row) == &equation)
+            return true;
+    return false;
+}
+
 // One isotherm sampled densely up to three reducing densities (beyond every
 // near-critical root), and from the samples every root of p(ρ) = p where p
 // rises through it, refined by bisection. The stable state is the root of
@@ -115,11 +125,13 @@ TEST(NearCritical, ThePressureRuleTakesTheStableRootInsideALoopAboveTheStatedCri
     }
 }
 
-// Every gas from 1.5 K below to 1.5 K above its stated critical temperature
-// by 0.05 K: at 1 % steps of the critical pressure from 0.95 to 1.05 pc, and
-// where the isotherm loops, at nine pressures across the loop.
+// Every gas the pressure rule fills, from 1.5 K below to 1.5 K above its
+// stated critical temperature by 0.05 K: at 1 % steps of the critical
+// pressure from 0.95 to 1.05 pc, and where the isotherm loops, at nine
+// pressures across the loop.
 TEST(NearCritical, DensityIsTheStableStateAroundEachCriticalPoint) {
     for (const EquationOfState& eos : eos::equationsOfState()) {
+        if (!isPressureRuleEquation(eos)) continue;
         int compared = 0, differing = 0;
         for (int step = -30; step <= 30; ++step) {
             const double kelvin = eos.criticalT + 0.05 * step;
