@@ -43,8 +43,10 @@ FillingStatus compositionStatus(MixtureFault fault) {
     return badComposition;
 }
 
-bool given(std::optional<std::string_view> text) {
-    return text && !text->empty();
+// An absent or empty pressure text is no pressure.
+bool given(const std::optional<std::string_view>& text) {
+    if (!text.has_value()) return false;
+    return !text->empty();
 }
 
 void note(FillingAnswer& answer, FillingNote which) {
@@ -275,8 +277,17 @@ FillingAnswer answerFilling(const FillingRequest& request, const FoundGas& found
     if (*answer.gasClass == GasClass::lowPressureLiquefied) {
         answer.reason = RuleReason::lowPressureClass;
         // A register lists every cylinder's stamped pressure: it is no fault here.
-        if (given(request.workingPressure) || given(request.testPressure))
+        if (given(request.workingPressure) || given(request.testPressure)) {
+            // A text that is no pressure is a slip in the input all the same.
+            if ((given(request.workingPressure) && !readablePressure(answer.workingPressure)) ||
+                (given(request.testPressure) && !readablePressure(answer.testPressure))) {
+                answer.status = badPressure;
+                answer.testPressureAtFault =
+                    !given(request.workingPressure) || readablePressure(answer.workingPressure);
+                return answer;
+            }
             note(answer, FillingNote::pressureNotUsed);
+        }
         answerByFormula(answer);
     } else if (!given(request.workingPressure)) {
         answer.reason = RuleReason::noWorkingPressure;

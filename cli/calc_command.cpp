@@ -77,7 +77,8 @@ std::string resultText(const FillingResult& result) {
                                          ? std::string()
                                          : answer.grossText + "  (stop the scale here)");
     }
-    text += labelled("status", statusName(answer.status));
+    // The status by the name the CSV and JSON give it, when it is not ok.
+    if (!answer.ok()) text += labelled("status", statusName(answer.status));
     for (const std::string& warning : p200Warnings(answer)) text += "warning: " + warning + "\n";
     return text;
 }

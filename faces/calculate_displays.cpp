@@ -69,8 +69,8 @@ std::string_view filledByPressureNote() noexcept {
 
 CalculateDisplays describeForWindow(const FillingAnswer& answer, std::string_view lowShownText) {
     CalculateDisplays shown;
-    shown.rule = answer.rule;
     if (displaysClear(answer, lowShownText)) return shown;
+    shown.rule = answer.rule;
     const CalculationOutcome texts = displayTexts(answer);
     shown.status = texts.status;
     shown.densityText = texts.densityText;

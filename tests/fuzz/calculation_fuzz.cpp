@@ -18,6 +18,7 @@
 #include "catalogue/gas_catalogue.hpp"
 #include "catalogue/gas_lookup.hpp"
 #include "display_invariants.hpp"
+#include "faces/calculate_command.hpp"
 
 namespace {
 
@@ -51,8 +52,8 @@ std::string describe(std::string_view gas, std::string_view low, std::string_vie
 
 // The status as the two display texts alone show it. Each status has texts
 // no other status gives, so a person reading the displays knows which it is.
-std::optional<CalculationStatus> statusShownBy(const CalculationOutcome& outcome) {
-    using enum CalculationStatus;
+std::optional<FillingStatus> statusShownBy(const CalculationOutcome& outcome) {
+    using enum FillingStatus;
     const std::string_view density = outcome.densityText;
     const std::string_view mass = outcome.massText;
     if (density.empty() && mass.empty()) return clear;
@@ -79,7 +80,7 @@ void checkOutcome(std::string_view gas, std::string_view low, std::string_view t
     const std::string what = describe(gas, low, temperature, volume, outcome);
     check(statusShownBy(outcome) == outcome.status, "the texts show another status", what);
     // The name of an unknown component is the user's own text, not a number.
-    if (outcome.status != CalculationStatus::unknownComponent)
+    if (outcome.status != FillingStatus::unknownComponent)
         fuzz::checkDisplayText(outcome.densityText);
     fuzz::checkDisplayText(outcome.massText);
 
@@ -89,7 +90,7 @@ void checkOutcome(std::string_view gas, std::string_view low, std::string_view t
     const bool usableVolume = volumeValue && *volumeValue > 0;
     // The lower range limit as the range display shows it, of a row or a mixture.
     const std::optional<double> rangeLow = readNumber(refreshRange(gas).low);
-    using enum CalculationStatus;
+    using enum FillingStatus;
     switch (outcome.status) {
         case clear:
         case unknownGas:
@@ -191,8 +192,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkOutcome(listed, refreshRange(listed).low, temperature, volume, afterRefresh);
     check(afterRefresh == runCalculation(listed, refreshRange(listed).low, temperature, volume),
           "calculateForGas differs from a refresh followed by runCalculation", listed);
-    check(afterRefresh.status != CalculationStatus::clear &&
-              afterRefresh.status != CalculationStatus::unknownGas,
+    check(afterRefresh.status != FillingStatus::clear &&
+              afterRefresh.status != FillingStatus::unknownGas,
           "a listed gas was cleared or unknown", listed);
 
     // The texts as they come with the gas box's text used as it is, after a refresh.
