@@ -1,9 +1,12 @@
 #include "cli/result_json.hpp"
 
+#include <array>
 #include <charconv>
 #include <cstdint>
+#include <vector>
 
 #include "calculation/number_text.hpp"
+#include "catalogue/gas_catalogue.hpp"
 #include "catalogue/p200_ratios.hpp"
 #include "cli/result_csv.hpp"
 #include "faces/answer_texts.hpp"
@@ -26,21 +29,73 @@ namespace gasfill::cli {
 namespace {
 
 using nlohmann::ordered_json;
+using Object = ordered_json::object_t;
+// ordered_map's own emplace looks the key up first; the members here are set in order.
+using ObjectVector = std::vector<Object::value_type>;
 
-ordered_json textOrNull(std::string_view text) {
-    return text.empty() ? ordered_json(nullptr) : ordered_json(text);
+// The members of an object, set in their order. An object that held a line
+// of the same shape keeps its keys and its values' buffers: a batch writes
+// thousands of lines of few shapes, and building each anew is most of the cost.
+class Members {
+  public:
+    explicit Members(ordered_json& json) : json_(json) {
+        if (!json_.is_object()) json_ = ordered_json::object();
+    }
+    Members(const Members&) = delete;
+    Members& operator=(const Members&) = delete;
+    // Members the line did not set are dropped.
+    ~Members() {
+        Object& members = json_.get_ref<Object&>();
+        while (members.size() > next_) static_cast<ObjectVector&>(members).pop_back();
+    }
+
+    ordered_json& operator[](std::string_view key) {
+        Object& members = json_.get_ref<Object&>();
+        auto& vector = static_cast<ObjectVector&>(members);
+        if (next_ < vector.size() && vector[next_].first == key) return vector[next_++].second;
+        while (vector.size() > next_) vector.pop_back();
+        ++next_;
+        return vector.emplace_back(std::string(key), nullptr).second;
+    }
+
+  private:
+    ordered_json& json_;
+    std::size_t next_ = 0;
+};
+
+void setText(ordered_json& value, std::string_view text) {
+    if (value.is_string())
+        value.get_ref<std::string&>().assign(text);
+    else
+        value = text;
 }
 
-ordered_json numberOrNull(std::optional<double> number) {
-    return number ? ordered_json(*number) : ordered_json(nullptr);
+void setTextOrNull(ordered_json& value, std::string_view text) {
+    if (text.empty())
+        value = nullptr;
+    else
+        setText(value, text);
+}
+
+void setNumberOrNull(ordered_json& value, std::optional<double> number) {
+    if (number)
+        value = *number;
+    else
+        value = nullptr;
+}
+
+// A value that is the same line after line, copied only when it changes.
+void setConstant(ordered_json& value, const ordered_json& constant) {
+    if (value != constant) value = constant;
 }
 
 // A figure as shown, as a JSON number, or null when none is shown. The
 // figures shown are plain ASCII decimals, so from_chars reads them exactly.
-ordered_json shownNumber(std::string_view text) {
+std::optional<double> shownNumber(std::string_view text) {
     double number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return nullptr;
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
     return number;
 }
 
@@ -59,28 +114,26 @@ const ordered_json& unitsJson(bool withTare) {
     return withTare ? with : without;
 }
 
-ordered_json inputJson(const FillingRequest& request) {
-    ordered_json input = ordered_json::object();
-    input["gas"] = request.gas;
-    input["temperature"] = request.temperature;
-    input["volume"] = request.volume;
-    if (request.tare) input["tare"] = *request.tare;
-    if (request.workingPressure) input["pressure"] = *request.workingPressure;
-    return input;
+void setInput(ordered_json& json, const FillingRequest& request) {
+    Members member(json);
+    setText(member["gas"], request.gas);
+    setText(member["temperature"], request.temperature);
+    setText(member["volume"], request.volume);
+    if (request.tare) setText(member["tare"], *request.tare);
+    if (request.workingPressure) setText(member["pressure"], *request.workingPressure);
 }
 
-ordered_json valuesJson(const FillingAnswer& answer) {
-    ordered_json values = ordered_json::object();
-    values["temperature"] = numberOrNull(answer.temperature);
-    values["volume"] = numberOrNull(answer.volume);
-    values["density"] = shownNumber(answer.densityText);
-    values["mass"] = shownNumber(answer.massText);
-    values["coefficient"] = shownNumber(answer.coefficientText);
+void setValues(ordered_json& json, const FillingAnswer& answer) {
+    Members member(json);
+    setNumberOrNull(member["temperature"], answer.temperature);
+    setNumberOrNull(member["volume"], answer.volume);
+    setNumberOrNull(member["density"], shownNumber(answer.densityText));
+    setNumberOrNull(member["mass"], shownNumber(answer.massText));
+    setNumberOrNull(member["coefficient"], shownNumber(answer.coefficientText));
     if (answer.request.tare) {
-        values["tare"] = numberOrNull(answer.tare);
-        values["gross"] = shownNumber(answer.grossText);
+        setNumberOrNull(member["tare"], answer.tare);
+        setNumberOrNull(member["gross"], shownNumber(answer.grossText));
     }
-    return values;
 }
 
 // The gas's P200 pairs with their edition, or null when it has none.
@@ -90,6 +143,18 @@ ordered_json p200Json(std::span<const P200Ratio> rows) {
     for (const P200Ratio& row : rows)
         pairs.push_back({{"testPressureBar", row.testPressureBar}, {"maxRatio", row.maxRatio}});
     return {{"edition", kP200Edition}, {"ratios", std::move(pairs)}};
+}
+
+// Each gas's P200 value, made the first time a line names the gas.
+const ordered_json& p200Of(const FillingAnswer& answer) {
+    static const ordered_json none = nullptr;
+    const GasRecord* gas = answer.found.singleGas();
+    if (gas == nullptr || answer.p200Rows.empty()) return none;
+    static std::array<std::optional<ordered_json>, kGasCount> made;
+    const auto index = static_cast<std::size_t>(gas - gasCatalogue().data());
+    if (index >= made.size()) return none;
+    if (!made[index]) made[index] = p200Json(answer.p200Rows);
+    return *made[index];
 }
 
 ordered_json notesJson(const FillingAnswer& answer) {
@@ -107,74 +172,92 @@ void to_json(ordered_json& json, const ResultLine& line) {
     const FillingRequest& request = answer.request;
     const GasRecord* record = result.record();
     const CalculationOutcome shown = displayTexts(answer);
-    json = ordered_json::object();
-    if (line.line) json["line"] = static_cast<std::uint64_t>(*line.line);
-    json["gas"] = request.gas;
-    json["rangeLow"] = answer.range.low;
-    json["rangeHigh"] = answer.range.high;
-    json["status"] = statusName(answer.status);
-    json["density"] = shown.densityText;
-    json["mass"] = shown.massText;
-    json["coefficient"] = answer.coefficientText;
-    if (request.tare) json["gross"] = answer.grossText;
-    json["input"] = inputJson(request);
+    Members member(json);
+    if (line.line) member["line"] = static_cast<std::uint64_t>(*line.line);
+    setText(member["gas"], request.gas);
+    setText(member["rangeLow"], answer.range.low);
+    setText(member["rangeHigh"], answer.range.high);
+    setText(member["status"], statusName(answer.status));
+    setText(member["density"], shown.densityText);
+    setText(member["mass"], shown.massText);
+    setText(member["coefficient"], answer.coefficientText);
+    if (request.tare) setText(member["gross"], answer.grossText);
+    setInput(member["input"], request);
     if (!line.extra.empty()) {
-        ordered_json& extra = json["extra"] = ordered_json::array();
+        ordered_json& extra = member["extra"] = ordered_json::array();
         for (const std::string_view field : line.extra) extra.push_back(field);
     }
     if (const Mixture* mixture = result.mixture()) {
-        ordered_json& components = json["components"] = ordered_json::array();
+        ordered_json& components = member["components"] = ordered_json::array();
         for (const MixtureComponent& component : mixture->components)
             components.push_back({{"name", component.typedName},
                                   {"listedName", component.record->name},
                                   {"massFraction", component.massFraction}});
     } else {
-        json["matchedGas"] = textOrNull(record ? record->name : std::string_view());
-        json["matchKind"] =
-            answer.found.match ? ordered_json(answer.found.match->kind) : ordered_json(nullptr);
-        json["name_en"] = textOrNull(record ? record->englishName : std::string_view());
-        json["cas"] = textOrNull(record ? record->cas : std::string_view());
+        setTextOrNull(member["matchedGas"], record ? record->name : std::string_view());
+        ordered_json& matchKind = member["matchKind"];
+        if (answer.found.match)
+            matchKind = answer.found.match->kind;
+        else
+            matchKind = nullptr;
+        setTextOrNull(member["name_en"], record ? record->englishName : std::string_view());
+        setTextOrNull(member["cas"], record ? record->cas : std::string_view());
     }
-    json["criticalTemp"] = numberOrNull(readNumber(answer.range.high));
-    json["gasClass"] =
-        answer.gasClass ? ordered_json(gasClassName(*answer.gasClass)) : ordered_json(nullptr);
+    setNumberOrNull(member["criticalTemp"], readNumber(answer.range.high));
+    if (answer.gasClass)
+        setText(member["gasClass"], gasClassName(*answer.gasClass));
+    else
+        member["gasClass"] = nullptr;
     // The rule that gave the figures; the pressures as read, MPa gauge, and
     // the UN P200 (5)(b) ratio for a test pressure.
-    json["rule"] = ruleName(answer.rule);
-    json["workingPressure"] = numberOrNull(answer.workingPressure);
-    json["testPressure"] = numberOrNull(answer.testPressure);
-    json["p200Ratio"] = answer.testPressureRatio ? shownNumber(answer.testPressureRatio->ratioText)
-                                                 : ordered_json(nullptr);
-    json["values"] = valuesJson(answer);
-    json["units"] = unitsJson(request.tare.has_value());
-    json["p200"] = p200Json(answer.p200Rows);
-    json["aboveP200"] =
-        answer.p200Compared() ? ordered_json(answer.aboveP200()) : ordered_json(nullptr);
-    if (answer.notes.any()) json["notes"] = notesJson(answer);
-    if (answer.statusComponent != nullptr) json["statusComponent"] = answer.statusComponent->name;
-    if (!result.ok()) json["problem"] = result.problem();
+    setText(member["rule"], ruleName(answer.rule));
+    setNumberOrNull(member["workingPressure"], answer.workingPressure);
+    setNumberOrNull(member["testPressure"], answer.testPressure);
+    setNumberOrNull(member["p200Ratio"], answer.testPressureRatio
+                                             ? shownNumber(answer.testPressureRatio->ratioText)
+                                             : std::nullopt);
+    setValues(member["values"], answer);
+    setConstant(member["units"], unitsJson(request.tare.has_value()));
+    setConstant(member["p200"], p200Of(answer));
+    ordered_json& above = member["aboveP200"];
+    if (answer.p200Compared())
+        above = answer.aboveP200();
+    else
+        above = nullptr;
+    if (answer.notes.any()) member["notes"] = notesJson(answer);
+    if (answer.statusComponent != nullptr)
+        setText(member["statusComponent"], answer.statusComponent->name);
+    if (!result.ok()) setText(member["problem"], result.problem());
     if (!answer.found.match && !result.mixture()) {
-        ordered_json& suggestions = json["suggestions"] = ordered_json::array();
+        ordered_json& suggestions = member["suggestions"] = ordered_json::array();
         for (const std::string_view name : result.suggestions) suggestions.push_back(name);
     }
-    if (!line.note.empty()) json["note"] = line.note;
+    if (!line.note.empty()) setText(member["note"], line.note);
 }
 
 void to_json(ordered_json& json, const BadLine& line) {
-    json = ordered_json::object();
-    json["line"] = static_cast<std::uint64_t>(line.line);
-    json["status"] = kBadLineStatus;
-    json["problem"] = line.problem;
-    json["text"] = line.text;
+    Members member(json);
+    member["line"] = static_cast<std::uint64_t>(line.line);
+    setText(member["status"], kBadLineStatus);
+    setText(member["problem"], line.problem);
+    setText(member["text"], line.text);
 }
 
 void ResultJsonWriter::write(const ResultLine& line) {
-    append(ordered_json(line));
+    const FillingAnswer& answer = line.result.answer;
+    // Lines of one shape reuse one object (see Members).
+    const std::size_t shape = (answer.request.tare ? 1U : 0U) | (answer.ok() ? 0U : 2U) |
+                              (answer.record() != nullptr ? 0U : 4U);
+    ordered_json& json = lines_[shape];
+    to_json(json, line);
+    append(json);
 }
 
 void ResultJsonWriter::writeBadLine(std::size_t line, std::string_view text,
                                     std::string_view problem) {
-    append(ordered_json(BadLine{line, text, problem}));
+    ordered_json& json = lines_[kBadLineShape];
+    to_json(json, BadLine{line, text, problem});
+    append(json);
 }
 
 void ResultJsonWriter::append(const ordered_json& json) {

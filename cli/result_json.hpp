@@ -2,6 +2,7 @@
 // nlohmann-json's to_json.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -38,6 +39,8 @@ struct BadLine {
     std::string_view problem;
 };
 
+// Both fill `json` in place: an object that held a line of the same shape
+// keeps its keys and its strings' buffers, and only the values change.
 void to_json(nlohmann::ordered_json& json, const ResultLine& line);
 void to_json(nlohmann::ordered_json& json, const BadLine& line);
 
@@ -53,7 +56,11 @@ class ResultJsonWriter {
   private:
     void append(const nlohmann::ordered_json& json);
 
+    static constexpr std::size_t kBadLineShape = 8;
     std::string& out_;
+    // One object for each shape of line (with a tare, not ok, not a listed
+    // gas) and one for bad lines: each line fills its shape's in place.
+    std::array<nlohmann::ordered_json, kBadLineShape + 1> lines_;
 };
 
 }  // namespace gasfill::cli
