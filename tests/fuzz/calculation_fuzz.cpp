@@ -18,6 +18,7 @@
 #include "catalogue/gas_catalogue.hpp"
 #include "catalogue/gas_lookup.hpp"
 #include "display_invariants.hpp"
+#include "faces/answer_texts.hpp"
 #include "faces/calculate_command.hpp"
 
 namespace {
@@ -57,19 +58,21 @@ std::optional<FillingStatus> statusShownBy(const CalculationOutcome& outcome) {
     const std::string_view density = outcome.densityText;
     const std::string_view mass = outcome.massText;
     if (density.empty() && mass.empty()) return clear;
-    if (density == kUnknownGasText && mass.empty()) return unknownGas;
-    if (density == kBadTemperatureText && mass.empty()) return badTemperature;
-    if (density == kBelowRangeText && mass.empty()) return belowRange;
-    if (density == kSupercriticalText && mass.empty()) return supercritical;
-    if (density == kNeedsCompositionText && mass.empty()) return needsComposition;
-    if (density == kBadCompositionText && mass.empty()) return badComposition;
-    if (density == kCompositionNot100Text && mass.empty()) return compositionNot100;
-    if (density.starts_with(std::string(kUnknownComponentText) + "：") && mass.empty())
-        return unknownComponent;
-    if (density.starts_with(std::string(kDuplicateComponentText) + "：") && mass.empty())
-        return duplicateComponent;
+    const auto shows = [&](FillingStatus status) {
+        return density == statusChineseText(status) && mass.empty();
+    };
+    // A mixture's component at fault is named after the status's text.
+    const auto names = [&](FillingStatus status) {
+        return density.starts_with(std::string(statusChineseText(status)) + "：") && mass.empty();
+    };
+    for (const FillingStatus status : {unknownGas, badTemperature, belowRange, supercritical,
+                                       needsComposition, badComposition, compositionNot100})
+        if (shows(status)) return status;
+    for (const FillingStatus status :
+         {unknownComponent, duplicateComponent, supercritical, belowRange})
+        if (names(status)) return status;
     if (!fuzz::isFixedText(density, 3)) return std::nullopt;
-    if (mass == kBadVolumeText) return badVolume;
+    if (mass == statusChineseText(badVolume)) return badVolume;
     if (fuzz::isFixedText(mass, 2)) return ok;
     return std::nullopt;
 }
@@ -80,7 +83,8 @@ void checkOutcome(std::string_view gas, std::string_view low, std::string_view t
     const std::string what = describe(gas, low, temperature, volume, outcome);
     check(statusShownBy(outcome) == outcome.status, "the texts show another status", what);
     // The name of an unknown component is the user's own text, not a number.
-    if (outcome.status != FillingStatus::unknownComponent)
+    if (outcome.status != FillingStatus::unknownComponent &&
+        outcome.status != FillingStatus::duplicateComponent)
         fuzz::checkDisplayText(outcome.densityText);
     fuzz::checkDisplayText(outcome.massText);
 
@@ -92,6 +96,14 @@ void checkOutcome(std::string_view gas, std::string_view low, std::string_view t
     const std::optional<double> rangeLow = readNumber(refreshRange(gas).low);
     using enum FillingStatus;
     switch (outcome.status) {
+        case noEquation:
+        case badPressure:
+        case testBelowWorking:
+        case outsideEquationRange:
+        case noConvergence:
+        case badTare:
+            check(false, "a status of a pressure or a tare that was not given", what);
+            break;
         case clear:
         case unknownGas:
         case needsComposition:
