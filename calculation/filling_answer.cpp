@@ -99,16 +99,9 @@ void compareP200(FillingAnswer& answer) {
     answer.p200Rows = p200Ratios(*gas);
     if (!answer.coefficient || !std::isfinite(*answer.coefficient)) return;
     const double shown = readNumber(answer.coefficientText).value_or(*answer.coefficient);
-    for (const P200Ratio& ratio : answer.p200Rows) {
-        P200Limit limit{&ratio, false, 0};
-        // Above by less than the rounding of the figure shown still counts: this is a warning.
-        if (*answer.coefficient > ratio.maxRatio || shown > ratio.maxRatio) {
-            limit.exceeded = true;
-            limit.percentAbove = (shown / ratio.maxRatio - 1) * 100;
-            note(answer, FillingNote::aboveP200);
-        }
-        answer.p200.push_back(limit);
-    }
+    answer.p200 = compareWithP200(answer.p200Rows, *answer.coefficient, shown);
+    for (const P200Limit& limit : answer.p200)
+        if (limit.exceeded) note(answer, FillingNote::aboveP200);
 }
 
 void answerByFormula(FillingAnswer& answer) {
@@ -135,10 +128,6 @@ void answerByFormula(FillingAnswer& answer) {
 
 bool readablePressure(std::optional<double> pressure) {
     return pressure && std::isfinite(*pressure) && *pressure > 0;
-}
-
-FillingStatus ratioStatus(const PressureRatio& ratio) {
-    return ratio.status;
 }
 
 void answerByPressure(FillingAnswer& answer, PressureRatioCache* cache) {
@@ -177,13 +166,13 @@ void answerByPressure(FillingAnswer& answer, PressureRatioCache* cache) {
     }
     const PressureRatio working = solve(*answer.temperature, answer.workingPressure);
     if (working.status != ok) {
-        answer.status = ratioStatus(working);
+        answer.status = working.status;
         return;
     }
     if (withTest) {
         answer.testPressureRatio = solve(kP200TemperatureC, answer.testPressure);
         if (answer.testPressureRatio->status != ok) {
-            answer.status = ratioStatus(*answer.testPressureRatio);
+            answer.status = answer.testPressureRatio->status;
             answer.testPressureAtFault = true;
             return;
         }

@@ -63,13 +63,6 @@ enum class RuleReason {
     workingPressureGiven,  // filled by pressure, the equation of state at the pressure
 };
 
-// A UN P200 ratio compared with the figure shown.
-struct P200Limit {
-    const P200Ratio* ratio = nullptr;
-    bool exceeded = false;
-    double percentAbove = 0;  // from the figure shown, when exceeded
-};
-
 struct FillingAnswer {
     FillingRequest request;
     FoundGas found;

@@ -79,6 +79,18 @@ std::string_view statusEnglishText(FillingStatus status) noexcept {
     return words(status).english;
 }
 
+std::string_view gasClassName(GasClass gasClass) noexcept {
+    switch (gasClass) {
+        case GasClass::lowPressureLiquefied:
+            return "lowPressureLiquefied";
+        case GasClass::highPressureLiquefied:
+            return "highPressureLiquefied";
+        case GasClass::permanent:
+            return "permanent";
+    }
+    return "unknown";
+}
+
 std::string_view ruleName(FillingRule rule) noexcept {
     return rule == FillingRule::workingPressure ? "workingPressure" : "lowPressureFormula";
 }

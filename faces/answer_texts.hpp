@@ -17,6 +17,9 @@ std::string_view statusChineseText(FillingStatus status) noexcept;
 // "unknown gas", "no liquid above the critical temperature", ...
 std::string_view statusEnglishText(FillingStatus status) noexcept;
 
+// "lowPressureLiquefied", "highPressureLiquefied", "permanent".
+std::string_view gasClassName(GasClass gasClass) noexcept;
+
 // "lowPressureFormula", "workingPressure".
 std::string_view ruleName(FillingRule rule) noexcept;
 
