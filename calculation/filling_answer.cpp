@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "calculation/calculation.hpp"
 #include "calculation/density.hpp"
 #include "calculation/filling_figures.hpp"
 #include "calculation/fixed_format.hpp"

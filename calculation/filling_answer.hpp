@@ -11,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "calculation/calculation.hpp"
 #include "calculation/filling_status.hpp"
 #include "calculation/gas_class.hpp"
 #include "calculation/mixture.hpp"
