@@ -292,7 +292,10 @@ FillingAnswer answerFilling(const FillingRequest& request, const FoundGas& found
 }
 
 bool asksWorkingPressure(std::string_view gasText) noexcept {
-    const FoundGas found = findGasOrMixture(gasText);
+    return asksWorkingPressure(findGasOrMixture(gasText));
+}
+
+bool asksWorkingPressure(const FoundGas& found) noexcept {
     const GasRecord* gas = found.singleGas();
     return gas != nullptr && pressureRuleEquation(*gas) != nullptr;
 }

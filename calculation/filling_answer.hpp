@@ -124,5 +124,7 @@ FillingAnswer answerFilling(const FillingRequest& request, const FoundGas& found
 // Whether a working pressure can fill the gas the text names: a gas (or a
 // composition of one gas) filled by pressure, with an equation of state.
 bool asksWorkingPressure(std::string_view gasText) noexcept;
+// The same for a gas text already found.
+bool asksWorkingPressure(const FoundGas& found) noexcept;
 
 }  // namespace gasfill

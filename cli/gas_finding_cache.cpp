@@ -7,8 +7,7 @@ namespace {
 void fill(CachedFinding& cached, std::string_view text) {
     cached.text.assign(text);
     cached.finding = findGasNamed(cached.text);
-    const GasRecord* gas = cached.finding.found.singleGas();
-    cached.fillsByPressure = gas != nullptr && pressureRuleEquation(*gas) != nullptr;
+    cached.fillsByPressure = asksWorkingPressure(cached.finding.found);
 }
 
 }  // namespace

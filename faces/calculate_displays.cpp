@@ -94,11 +94,13 @@ CalculateDisplays calculateDisplays(std::string_view gasText, std::string_view l
                                     std::string_view workingPressureText,
                                     std::string_view testPressureText) {
     FillingRequest request{gasText, temperatureText, volumeText};
-    if (asksWorkingPressure(gasText)) {
+    // The gas is looked up once for the box and the answer.
+    const FoundGas found = findGasOrMixture(gasText);
+    if (asksWorkingPressure(found)) {
         request.workingPressure = workingPressureText;
         request.testPressure = testPressureText;
     }
-    return describeForWindow(answerFilling(request), lowShownText);
+    return describeForWindow(answerFilling(request, found), lowShownText);
 }
 
 }  // namespace gasfill
