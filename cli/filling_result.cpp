@@ -55,7 +55,7 @@ std::string problemOfPressure(const FillingResult& result) {
                        " °C ≤ -50 °C): gasfill has no filling rule by pressure for it";
             if (answer.record() == nullptr)
                 return "the mixture is " + classExplanation(answer) +
-                       ": gasfill has no equation of state for this mixture, so no answer by the "
+                       "; gasfill has no equation of state for this mixture: no answer by the "
                        "pressure rule";
             return classSubject(answer) +
                    " is a high-pressure liquefied gas, but gasfill has no equation of state for "

@@ -91,9 +91,9 @@ std::string p200Note(const std::vector<FillingResult>& rows) {
     const bool anyAbove = std::any_of(
         rows.begin(), rows.end(), [](const FillingResult& row) { return row.answer.aboveP200(); });
     if (anyAbove)
-        text +=
-            "warning: rows marked \"above P200\" have a coefficient above a UN P200 ratio, "
-            "the transport rule's maximum filling ratio\n";
+        text += std::string("warning: rows marked \"above P200\" have a ") +
+                (first.rule == FillingRule::workingPressure ? "ratio" : "coefficient") +
+                " above a UN P200 ratio, the transport rule's maximum filling ratio\n";
     return text;
 }
 
