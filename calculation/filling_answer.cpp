@@ -199,7 +199,9 @@ void answerByPressure(FillingAnswer& answer, PressureRatioCache* cache) {
         if (ratio > *test.ratio) {
             const double shown = readNumber(working.ratioText).value_or(ratio);
             const double shownTest = readNumber(test.ratioText).value_or(*test.ratio);
-            answer.percentAboveTestPressureRatio = (shown / shownTest - 1) * 100;
+            // A ratio shown as 0.000 is no base for a percentage.
+            answer.percentAboveTestPressureRatio =
+                shownTest > 0 && shown > shownTest ? (shown / shownTest - 1) * 100 : 0;
             note(answer, FillingNote::aboveTestPressureRatio);
         }
     }
