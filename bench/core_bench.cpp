@@ -9,6 +9,7 @@
 #include "calculation/number_text.hpp"
 #include "calculation/remembered_range.hpp"
 #include "catalogue/gas_catalogue.hpp"
+#include "faces/calculate_command.hpp"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "calculation/calculation.hpp"
 #include "calculation/number_text.hpp"
 #include "catalogue/gas_catalogue.hpp"
+#include "faces/calculate_command.hpp"
 
 namespace {
 

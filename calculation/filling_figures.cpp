@@ -7,6 +7,7 @@
 
 #include "calculation/density.hpp"
 #include "calculation/fixed_format.hpp"
+#include "calculation/number_text.hpp"
 
 namespace gasfill {
 
@@ -61,19 +62,17 @@ std::string formatGrossMass(double tare, std::string_view massText) {
     return addDecimals(std::string_view(buffer.data(), end), massText);
 }
 
-StationFigures stationFigures(const GasRecord& record, const FillingValues& values,
-                              std::optional<double> tare) {
-    StationFigures figures;
-    figures.gasClass = gasClassOf(record);
-    // Below the range the correlation says nothing.
-    if (values.status == CalculationStatus::badTemperature ||
-        values.status == CalculationStatus::belowRange)
-        return figures;
-    if (!values.density) return figures;
-    figures.coefficientText = formatFillingCoefficient(*values.density);
-    if (values.mass && tare && std::isfinite(*tare + *values.mass))
-        figures.grossText = formatGrossMass(*tare, formatMass(*values.mass));
-    return figures;
+std::optional<double> readTare(std::string_view text) noexcept {
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    for (const std::string_view unit : {"kg", "KG", "Kg", "kG", "千克", "公斤"}) {
+        if (text.ends_with(unit)) {
+            text.remove_suffix(unit.size());
+            break;
+        }
+    }
+    const auto tare = readNumber(text);
+    if (!tare || *tare < 0) return std::nullopt;
+    return tare;
 }
 
 }  // namespace gasfill

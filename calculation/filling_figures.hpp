@@ -1,15 +1,10 @@
 // The figures a filling station works with beside the permitted mass: the
-// filling coefficient, the gross mass to stop at on the scale and the class
-// of the gas by its critical temperature.
+// filling coefficient and the gross mass to stop at on the scale.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "calculation/calculation.hpp"
-#include "calculation/gas_class.hpp"
-#include "catalogue/gas_catalogue.hpp"
 
 namespace gasfill {
 
@@ -21,15 +16,8 @@ std::string formatFillingCoefficient(double density);
 // "19.354", never a gross rounded past the mass.
 std::string formatGrossMass(double tare, std::string_view massText);
 
-struct StationFigures {
-    std::optional<GasClass> gasClass;  // the gas's, whatever the temperature
-    std::string coefficientText;       // empty without a density
-    std::string grossText;             // empty without a mass or without a tare
-};
-
-// The station figures beside the calculate command's density and mass, from
-// the same numbers.
-StationFigures stationFigures(const GasRecord& record, const FillingValues& values,
-                              std::optional<double> tare);
+// A tare in kg: a number at or above zero, optionally followed by "kg" (any
+// case), "千克" or "公斤", blanks allowed before it.
+std::optional<double> readTare(std::string_view text) noexcept;
 
 }  // namespace gasfill

@@ -11,16 +11,4 @@ GasClass gasClassOf(const GasRecord& record) noexcept {
     return GasClass::permanent;
 }
 
-std::string_view gasClassName(GasClass gasClass) noexcept {
-    switch (gasClass) {
-        case GasClass::lowPressureLiquefied:
-            return "lowPressureLiquefied";
-        case GasClass::highPressureLiquefied:
-            return "highPressureLiquefied";
-        case GasClass::permanent:
-            return "permanent";
-    }
-    return "unknown";
-}
-
 }  // namespace gasfill

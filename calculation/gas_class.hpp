@@ -22,7 +22,4 @@ inline constexpr double kPermanentGasAtOrBelowC = -50;
 // From the row's critical temperature (record.coefficients.criticalTemp, K).
 GasClass gasClassOf(const GasRecord& record) noexcept;
 
-// "lowPressureLiquefied", "highPressureLiquefied", "permanent".
-std::string_view gasClassName(GasClass gasClass) noexcept;
-
 }  // namespace gasfill

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <string>
 #include <utility>
 
 #include "calculation/density.hpp"
@@ -342,60 +341,6 @@ std::optional<double> mixtureDensity(const Mixture& mixture, double temperatureC
         specificVolume += component.massFraction / *density;
     }
     return 1 / specificVolume;
-}
-
-FillingValues mixtureFillingValues(const Mixture& mixture, std::string_view temperatureText,
-                                   std::string_view volumeText) noexcept {
-    using enum CalculationStatus;
-    const auto temperature = readTemperature(temperatureText);
-    if (!temperature || *temperature < -kCelsiusToKelvin) return {badTemperature, {}, {}};
-
-    // Above a component's shown critical temperature, as for the gas alone.
-    for (const MixtureComponent& component : mixture.components) {
-        const std::optional<double> high = shownRange(*component.record).high;
-        if (!high || *temperature > *high) return {supercritical, {}, {}};
-    }
-    const auto density = mixtureDensity(mixture, *temperature);
-    if (!density) return {supercritical, {}, {}};
-    // Below a component's range its correlation is not offered, and a
-    // mixture's density there is no figure to fill by.
-    for (const MixtureComponent& component : mixture.components) {
-        const std::optional<double> low = shownRange(*component.record).low;
-        if (!low || *temperature < *low) return {belowRange, {}, {}};
-    }
-
-    const auto volume = readVolume(volumeText);
-    if (!volume || !(*volume > 0)) return {badVolume, density, {}};
-    const double mass = fillingMass(*density, *volume);
-    if (!std::isfinite(mass)) return {badVolume, density, {}};
-    return {ok, density, mass};
-}
-
-CalculationOutcome describeMixtureFault(const MixtureParse& parse) {
-    using enum CalculationStatus;
-    switch (parse.fault) {
-        case MixtureFault::none:
-            break;
-        case MixtureFault::notComposition:
-            return describeFilling({unknownGas, {}, {}});
-        case MixtureFault::malformed:
-            return {badComposition, std::string(kBadCompositionText), {}};
-        case MixtureFault::sumNot100:
-            return {compositionNot100, std::string(kCompositionNot100Text), {}};
-        case MixtureFault::unknownComponent:
-            return {unknownComponent,
-                    std::string(kUnknownComponentText) + "：" + std::string(parse.faultName),
-                    {}};
-        case MixtureFault::ambiguousComponent:
-            return {ambiguousComponent,
-                    std::string(kAmbiguousNameText) + "：" + std::string(parse.faultName),
-                    {}};
-        case MixtureFault::duplicateComponent:
-            return {duplicateComponent,
-                    std::string(kDuplicateComponentText) + "：" + std::string(parse.faultName),
-                    {}};
-    }
-    return {clear, {}, {}};
 }
 
 bool namesMixtureWithoutComposition(std::string_view text) noexcept {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calculation/calculation.hpp"
+#include "calculation/filling_status.hpp"
 #include "catalogue/gas_catalogue.hpp"
 
 namespace gasfill {
@@ -86,17 +86,6 @@ RangeTexts mixtureRange(const Mixture& mixture) noexcept;
 // temperature. For propane and butane mixtures the real liquid is slightly
 // denser than this, so the mass from it is on the safe side.
 std::optional<double> mixtureDensity(const Mixture& mixture, double temperatureC) noexcept;
-
-// fillingValues for a mixture: badTemperature, supercritical (above the
-// lowest critical temperature), belowRange (below the highest lower limit),
-// badVolume (density only) or ok, the mass by the same fillingMass rule.
-FillingValues mixtureFillingValues(const Mixture& mixture, std::string_view temperatureText,
-                                   std::string_view volumeText) noexcept;
-
-// The displays' texts for a composition that could not be read (fault not
-// none): the status and the density display's text, which names the
-// component at fault where there is one.
-CalculationOutcome describeMixtureFault(const MixtureParse& parse);
 
 // A mixture named without its composition: 液化石油气, 液化气, LPG, ... as
 // namesMixtureByName finds them in catalogue/name-words.tsv.

@@ -8,16 +8,28 @@
 
 namespace gasfill {
 
+std::vector<P200Limit> compareWithP200(std::span<const P200Ratio> rows, double figure,
+                                       double shown) {
+    std::vector<P200Limit> limits;
+    if (!std::isfinite(figure)) return limits;
+    for (const P200Ratio& ratio : rows) {
+        P200Limit limit{&ratio, false, 0};
+        if (figure > ratio.maxRatio || shown > ratio.maxRatio) {
+            limit.exceeded = true;
+            limit.percentAbove = (shown / ratio.maxRatio - 1) * 100;
+        }
+        limits.push_back(limit);
+    }
+    return limits;
+}
+
 std::vector<P200Excess> aboveP200(const GasRecord& record, double coefficient) {
     std::vector<P200Excess> excesses;
     if (!std::isfinite(coefficient)) return excesses;
-    // The coefficient as shown, only once a ratio is exceeded: most fillings exceed none.
-    std::optional<double> shown;
-    for (const P200Ratio& ratio : p200Ratios(record)) {
-        if (!(coefficient > ratio.maxRatio)) continue;
-        if (!shown) shown = readNumber(formatFixed(coefficient, 3)).value_or(coefficient);
-        excesses.push_back({&ratio, (*shown / ratio.maxRatio - 1) * 100});
-    }
+    // The coefficient as shown: what a person compares with the ratio.
+    const double shown = readNumber(formatFixed(coefficient, 3)).value_or(coefficient);
+    for (const P200Limit& limit : compareWithP200(p200Ratios(record), coefficient, shown))
+        if (limit.exceeded) excesses.push_back({limit.ratio, limit.percentAbove});
     return excesses;
 }
 

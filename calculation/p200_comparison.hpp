@@ -1,6 +1,7 @@
 // The program's filling coefficient beside the UN P200 transport ratios.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,19 @@ struct P200Excess {
     // person compares with the ratio) lies above the ratio, in percent.
     double percentAbove = 0;
 };
+
+// A UN P200 ratio compared with a figure: exceeded when the figure, or the
+// figure as shown, is above it; by how much the figure shown is, in percent.
+struct P200Limit {
+    const P200Ratio* ratio = nullptr;
+    bool exceeded = false;
+    double percentAbove = 0;  // when exceeded
+};
+
+// Each of `rows` compared with `figure` (kg/L) and `shown`, the figure as
+// shown. Above by less than the rounding still counts: this is a warning.
+std::vector<P200Limit> compareWithP200(std::span<const P200Ratio> rows, double figure,
+                                       double shown);
 
 // The P200 rows of `record` whose maximum filling ratio the filling
 // coefficient `coefficient` (kg/L, the permitted mass per litre,

@@ -1,6 +1,7 @@
 #include <memory>
 #include <string>
 
+#include "calculation/filling_figures.hpp"
 #include "calculation/number_text.hpp"
 #include "calculation/working_pressure.hpp"
 #include "cli/batch_input.hpp"

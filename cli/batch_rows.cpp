@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "calculation/number_text.hpp"
+#include "calculation/pressure_ratio_cache.hpp"
 #include "cli/batch_header.hpp"
 #include "cli/batch_line.hpp"
 #include "cli/batch_totals_row.hpp"
 #include "cli/console_output.hpp"
 #include "cli/filling_result.hpp"
 #include "cli/gas_finding_cache.hpp"
-#include "cli/pressure_result.hpp"
 #include "cli/result_csv.hpp"
 #include "cli/result_json.hpp"
 
@@ -257,7 +257,7 @@ class BatchRows {
         for (const HeldLine& line : held_) {
             // A listed gas first makes it a filling with faulty numbers.
             if (!line.problem.empty() || !isTextsOnly(line.fields) ||
-                gases_.find(line.fields.front()).match)
+                gases_.find(line.fields.front()).finding.found.match)
                 continue;
             stop(line.line, unknownHeaderProblem(line.fields));
             held_.clear();
@@ -383,22 +383,21 @@ class BatchRows {
         startOutput(&filling_);
         std::optional<std::string_view> tare = options_.tare;
         if (filling_.tare) tare = filling_.tare;
-        const GasFinding& gas = gases_.find(filling_.gas);
+        const CachedFinding& gas = gases_.find(filling_.gas);
         // The default pressure only for the gases the pressure rule is for: a
         // pressure the line itself gives is never left out.
         std::optional<std::string_view> pressure = filling_.pressure;
-        if (!pressure && options_.workingPressure && gas.match &&
-            pressureRuleEquation(*gas.match->record) != nullptr)
+        if (!pressure && options_.workingPressure && gas.fillsByPressure)
             pressure = options_.workingPressure;
-        const FillingInput in{filling_.gas, filling_.temperature, filling_.volume, tare,
-                              pressure,     filling_.extra};
-        const FillingResult result = computeFilling(in, gas);
+        const FillingRequest request{filling_.gas, filling_.temperature, filling_.volume,
+                                     pressure,     std::nullopt,         tare};
+        const FillingResult result = computeFilling(request, gas.finding, &solves_);
         allOk_ = allOk_ && result.ok();
-        const std::string note = pressureNote(result);
+        const std::string note = answerNote(result.answer);
         if (json_)
-            jsonWriter_.write(result, line, note);
+            jsonWriter_.write({result, line, note, filling_.extra});
         else
-            appendResultCsvRow(output_.text(), layout_, line, result, note);
+            appendResultCsvRow(output_.text(), layout_, line, result, note, filling_.extra);
         output_.rowDone(input_);
         return true;
     }
@@ -417,6 +416,7 @@ class BatchRows {
     BatchLine parsed_;
     BatchFilling filling_;
     GasFindingCache gases_;
+    PressureRatioCache solves_;
     bool started_ = false, allOk_ = true, toldGb18030_ = false, toldAssumedOrder_ = false;
 };
 

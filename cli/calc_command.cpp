@@ -6,9 +6,10 @@
 #include "cli/console_output.hpp"
 #include "cli/filling_result.hpp"
 #include "cli/result_csv.hpp"
-#include "cli/pressure_result.hpp"
 #include "cli/result_json.hpp"
 #include "cli/terminal_text.hpp"
+#include "faces/answer_texts.hpp"
+#include "faces/calculate_command.hpp"
 
 namespace gasfill::cli {
 namespace {
@@ -27,18 +28,19 @@ std::string labelled(std::string_view label, std::string_view value) {
 }
 
 // The pressure rule's lines: which rule, its ratio and mass, and the UN P200
-// ratio when a test pressure was given.
-std::string pressureRuleText(const FillingResult& result) {
+// (5)(b) ratio when a test pressure was given.
+std::string pressureRuleText(const FillingAnswer& answer) {
     std::string text;
-    if (const std::string rule = pressureRuleLine(result); !rule.empty())
+    if (const std::string rule = pressureRuleLine(answer); !rule.empty())
         text += labelled("rule", rule);
-    text += labelled("ratio kg/L", result.outcome.densityText);
-    text += labelled("filling mass kg", result.outcome.massText);
-    if (result.pressure->rule.p200) text += labelled("P200 ratio kg/L", p200Line(result));
+    text += labelled("ratio kg/L", displayTexts(answer).densityText);
+    text += labelled("filling mass kg", displayTexts(answer).massText);
+    if (answer.testPressureRatio) text += labelled("P200 ratio kg/L", p200Line(answer));
     return text;
 }
 
 std::string resultText(const FillingResult& result) {
+    const FillingAnswer& answer = result.answer;
     const GasRecord* record = result.record();
     std::string text = labelled("gas", matchedGasText(result));
     if (const Mixture* mixture = result.mixture()) {
@@ -47,51 +49,53 @@ std::string resultText(const FillingResult& result) {
     } else if (record != nullptr) {
         text += labelled("CAS number", record->cas);
     }
-    const RangeTexts range = result.range();
+    const RangeTexts range = answer.range;
     text += labelled("range °C", range.low.empty()
                                      ? std::string()
                                      : std::string(range.low) + " to " + std::string(range.high));
-    text += labelled("highest °C", escapeForTerminal(result.input.temperature) +
+    text += labelled("highest °C", escapeForTerminal(answer.request.temperature) +
                                        "  (the highest the filled vessel can reach)");
-    if (const std::string explanation = classExplanation(result); !explanation.empty())
+    if (const std::string explanation = classExplanation(answer); !explanation.empty())
         text += labelled("class", explanation);
-    if (result.pressure) {
-        text += pressureRuleText(result);
+    if (answer.rule == FillingRule::workingPressure) {
+        text += pressureRuleText(answer);
     } else {
-        if (!pressureNote(result).empty() && !result.figures.coefficientText.empty())
-            text += labelled("note",
-                             "the density and mass shown are the low-pressure formula's, not "
-                             "the answer of the pressure rule this gas is filled by");
-        text += labelled("density g/mL", result.outcome.densityText);
-        text += labelled("coefficient kg/L", result.figures.coefficientText);
+        if (answer.has(FillingNote::filledByPressure) && !answer.coefficientText.empty())
+            text += labelled("note", noteEnglishText(FillingNote::filledByPressure));
+        if (answer.has(FillingNote::pressureNotUsed))
+            text += labelled("note", noteEnglishText(FillingNote::pressureNotUsed));
+        text += labelled("density g/mL", displayTexts(answer).densityText);
+        text += labelled("coefficient kg/L", answer.coefficientText);
         // The transport rule's ratios beside the coefficient, whatever it is.
-        for (std::size_t i = 0; i < result.p200.size(); ++i)
-            text += labelled(i == 0 ? "transport rule" : "", p200Text(result.p200[i]));
-        text += labelled("filling mass kg", result.outcome.massText);
+        for (std::size_t i = 0; i < answer.p200Rows.size(); ++i)
+            text += labelled(i == 0 ? "transport rule" : "", p200Text(answer.p200Rows[i]));
+        text += labelled("filling mass kg", displayTexts(answer).massText);
     }
-    if (result.input.tare) {
-        text += labelled("tare kg", escapeForTerminal(*result.input.tare));
-        text += labelled("gross kg", result.figures.grossText.empty()
+    if (answer.request.tare) {
+        text += labelled("tare kg", escapeForTerminal(*answer.request.tare));
+        text += labelled("gross kg", answer.grossText.empty()
                                          ? std::string()
-                                         : result.figures.grossText + "  (stop the scale here)");
+                                         : answer.grossText + "  (stop the scale here)");
     }
-    for (const std::string& warning : p200Warnings(result)) text += "warning: " + warning + "\n";
+    // The status by the name the CSV and JSON give it, when it is not ok.
+    if (!answer.ok()) text += labelled("status", statusName(answer.status));
+    for (const std::string& warning : p200Warnings(answer)) text += "warning: " + warning + "\n";
     return text;
 }
 
 int runCalc(const CalcOptions& options) {
-    FillingInput input{options.gas, options.temperature, options.volume, std::nullopt};
-    if (options.tare) input.tare = *options.tare;
-    if (options.workingPressure) input.pressure = *options.workingPressure;
-    if (options.testPressure) input.testPressure = *options.testPressure;
-    const FillingResult result = computeFilling(input);
+    FillingRequest request{options.gas, options.temperature, options.volume};
+    if (options.tare) request.tare = *options.tare;
+    if (options.workingPressure) request.workingPressure = *options.workingPressure;
+    if (options.testPressure) request.testPressure = *options.testPressure;
+    const FillingResult result = computeFilling(request);
     if (options.json) {
         std::string json;
-        ResultJsonWriter(json).write(result, std::nullopt, pressureNote(result));
+        ResultJsonWriter(json).write({result, std::nullopt, answerNote(result.answer)});
         writeStandardOutput(json);
     } else if (options.csv) {
         std::string csv = resultCsvHeader(kCalcLayout);
-        appendResultCsvRow(csv, kCalcLayout, std::nullopt, result);
+        appendResultCsvRow(csv, kCalcLayout, std::nullopt, result, answerNote(result.answer));
         writeStandardOutput(csv);
     } else {
         writeStandardOutput(resultText(result));

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -14,11 +15,18 @@
 
 namespace gasfill::cli {
 
+// A text's finding, and whether a working pressure can fill what it names.
+struct CachedFinding {
+    std::string text;  // the finding's views point into this
+    GasFinding finding;
+    bool fillsByPressure = false;
+};
+
 class GasFindingCache {
   public:
-    // What `text` names, as findGasNamed finds it. The reference stays valid
-    // until the next call.
-    const GasFinding& find(std::string_view text);
+    // What `text` names, as findGasNamed finds it. The reference and the
+    // finding's views stay valid until the next call.
+    const CachedFinding& find(std::string_view text);
 
   private:
     // Enough for every gas of the catalogue under several names; past it the
@@ -33,8 +41,10 @@ class GasFindingCache {
             return std::hash<std::string_view>{}(text);
         }
     };
-    std::unordered_map<std::string, GasFinding, TextHash, std::equal_to<>> findings_;
-    GasFinding uncached_;
+    // Each finding on the heap, where its text stays put while the map grows.
+    std::unordered_map<std::string_view, std::unique_ptr<CachedFinding>, TextHash, std::equal_to<>>
+        findings_;
+    CachedFinding uncached_;
 };
 
 }  // namespace gasfill::cli

@@ -1,11 +1,10 @@
 #include "cli/result_csv.hpp"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 
-#include "calculation/number_text.hpp"
 #include "cli/csv_text.hpp"
+#include "faces/answer_texts.hpp"
 
 namespace gasfill::cli {
 namespace {
@@ -51,26 +50,6 @@ class NumberRead {
     std::size_t size_ = 0;
 };
 
-// "0.429", "-1.5": the form of every number the calculation shows.
-bool isPlainDecimal(std::string_view text) {
-    if (text.starts_with('-')) text.remove_prefix(1);
-    const std::size_t point = text.find('.');
-    const std::string_view whole = text.substr(0, point);
-    const std::string_view fraction =
-        point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
-    const auto digits = [](std::string_view part) {
-        return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
-    };
-    return !whole.empty() && digits(whole) && digits(fraction);
-}
-
-// A result column holds a number or nothing, never a status text. The
-// numbers shown are plain decimals; anything else goes to readNumber.
-std::string_view numberOnly(std::string_view text) {
-    if (text.empty()) return {};
-    return isPlainDecimal(text) || readNumber(text) ? text : std::string_view();
-}
-
 // The decimal digits of a line number, in `buffer`.
 std::string_view lineNumberText(std::size_t line, std::array<char, 24>& buffer) {
     const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), line).ptr;
@@ -106,46 +85,52 @@ std::string resultCsvHeader(const CsvLayout& layout) {
 }
 
 void appendResultCsvRow(std::string& out, const CsvLayout& layout, std::optional<std::size_t> line,
-                        const FillingResult& result, std::string_view note) {
+                        const FillingResult& result, std::string_view note,
+                        std::span<const std::string_view> extra) {
     std::array<char, 24> lineBuffer{};
+    const FillingAnswer& answer = result.answer;
+    const FillingRequest& request = answer.request;
     const std::string problem = result.problem();
     const GasRecord* record = result.record();
     CsvFields fields;
     if (layout.lineColumn) fields.add(line ? lineNumberText(*line, lineBuffer) : "");
-    const FillingInput& input = result.input;
-    fields.add(input.gas);
-    const NumberRead temperature(result.temperature);
-    const NumberRead volume(result.volume);
-    const NumberRead tare(result.tare);
+    fields.add(request.gas);
+    const NumberRead temperature(answer.temperature);
+    const NumberRead volume(answer.volume);
+    const NumberRead tare(answer.tare);
     if (layout.inputColumns) {
-        fields.add(input.temperature);
-        fields.add(input.volume);
-        fields.add(input.tare.value_or(std::string_view()));
-        if (layout.pressureColumn) fields.add(input.pressure.value_or(std::string_view()));
+        fields.add(request.temperature);
+        fields.add(request.volume);
+        fields.add(request.tare.value_or(std::string_view()));
+        if (layout.pressureColumn) fields.add(request.workingPressure.value_or(std::string_view()));
         fields.add(record ? record->name : std::string_view());
         fields.add(temperature.text());
         fields.add(volume.text());
         if (layout.tareColumns) fields.add(tare.text());
     } else {
         fields.add(record ? record->name : std::string_view());
-        fields.add(input.temperature);
-        fields.add(input.volume);
-        if (layout.tareColumns) fields.add(input.tare.value_or(std::string_view()));
+        fields.add(request.temperature);
+        fields.add(request.volume);
+        if (layout.tareColumns) fields.add(request.tare.value_or(std::string_view()));
     }
-    fields.add(numberOnly(result.outcome.densityText));
-    fields.add(numberOnly(result.figures.coefficientText));
-    fields.add(numberOnly(result.outcome.massText));
-    if (layout.tareColumns) fields.add(numberOnly(result.figures.grossText));
-    fields.add(result.status());
+    fields.add(answer.densityText);
+    fields.add(answer.coefficientText);
+    fields.add(answer.massText);
+    if (layout.tareColumns) fields.add(answer.grossText);
+    fields.add(statusName(answer.status));
     fields.add(problem.empty() ? note : problem);
+    // Empty without P200 ratios or without a figure to compare.
+    const bool compared = answer.p200Compared() || answer.testPressureRatio.has_value();
+    const bool above =
+        answer.has(FillingNote::aboveP200) || answer.has(FillingNote::aboveTestPressureRatio);
+    fields.add(!compared ? "" : above ? "yes" : "no");
+    // Built only for a row that has a warning.
     std::string warnings;
-    for (const std::string& warning : p200Warnings(result))
-        warnings += (warnings.empty() ? "" : "; ") + warning;
-    // Empty without P200 rows or without a coefficient to compare.
-    const bool compared = !result.p200.empty() && result.hasCoefficient;
-    fields.add(!compared ? "" : result.aboveP200.empty() ? "no" : "yes");
+    if (above)
+        for (const std::string& warning : p200Warnings(answer))
+            warnings += (warnings.empty() ? "" : "; ") + warning;
     fields.add(warnings);
-    fields.appendRow(out, input.extra);
+    fields.appendRow(out, extra);
 }
 
 void appendBadLineCsvRow(std::string& out, const CsvLayout& layout, std::size_t line,

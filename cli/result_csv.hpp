@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,13 +24,14 @@ struct CsvLayout {
 
 std::string resultCsvHeader(const CsvLayout& layout);
 
-// Appends the row of `result`: the inputs as given (a mixture's gas column
-// holds its composition as typed), the numbers shown (number columns hold
-// numbers or nothing), the status, a message (the problem, or `note` when
-// there is none), then above_p200 ("yes", "no", or empty for a gas without
-// P200 rows or a result without a coefficient) and the P200 warnings.
+// Appends the row of `result`, every value from its answer: the inputs as given (a mixture's gas
+// column holds its composition as typed), the numbers shown (number columns hold numbers or
+// nothing), the status, a message (the problem, or `note` when there is none), then above_p200
+// ("yes", "no", or empty for a gas without P200 ratios or a result without a figure to compare) and
+// the P200 warnings; `extra`, a batch record's other fields, last.
 void appendResultCsvRow(std::string& out, const CsvLayout& layout, std::optional<std::size_t> line,
-                        const FillingResult& result, std::string_view note = {});
+                        const FillingResult& result, std::string_view note = {},
+                        std::span<const std::string_view> extra = {});
 
 // Appends the row of a line that could not be read as a filling: its number,
 // its text in the gas column, the status `badLine` and why.

@@ -4,15 +4,16 @@
 #include <optional>
 #include <string>
 
+#include "calculation/filling_figures.hpp"
 #include "calculation/number_text.hpp"
 #include "cli/commands.hpp"
 #include "cli/console_output.hpp"
 #include "cli/filling_result.hpp"
-#include "cli/pressure_result.hpp"
 #include "cli/result_csv.hpp"
 #include "cli/result_json.hpp"
 #include "cli/temperature_series.hpp"
 #include "cli/terminal_text.hpp"
+#include "faces/answer_texts.hpp"
 
 namespace gasfill::cli {
 namespace {
@@ -45,22 +46,38 @@ bool isRuleRow(std::string_view temperatureText) {
 // The rule row's note and, for a gas filled by pressure computed without
 // one, what the row's numbers are.
 std::string rowNote(const FillingResult& row) {
-    return joinNotes(isRuleRow(row.input.temperature) ? kRuleNote : std::string_view(),
-                     pressureNote(row));
+    return joinNotes(isRuleRow(row.answer.request.temperature) ? kRuleNote : std::string_view(),
+                     answerNote(row.answer));
 }
 
 constexpr std::string_view kAboveP200Flag = ", above P200";
 
 std::string statusCell(const FillingResult& result) {
-    if (result.pressureFailure()) return std::string(result.status()) + ": " + result.problem();
-    if (!result.pressure && result.outcome.status == CalculationStatus::supercritical)
-        return "supercritical: no liquid above " + std::string(result.range().high) + " °C, " +
-               classExplanation(result);
-    if (result.outcome.status == CalculationStatus::belowRange)
-        return "belowRange: no result below " + std::string(result.range().low) + " °C";
-    if (!result.ok()) return std::string(result.status());
-    const std::string_view above = result.aboveP200.empty() ? "" : kAboveP200Flag;
-    if (isRuleRow(result.input.temperature))
+    const FillingAnswer& answer = result.answer;
+    const std::string name(statusName(answer.status));
+    switch (answer.status) {
+        case FillingStatus::ok:
+            break;
+        case FillingStatus::supercritical:
+            return name + ": no liquid above " + std::string(answer.range.high) + " °C" +
+                   (answer.statusComponent != nullptr
+                        ? " (" + std::string(answer.statusComponent->name) + ")"
+                        : std::string()) +
+                   (classExplanation(answer).empty() ? "" : ", " + classExplanation(answer));
+        case FillingStatus::belowRange:
+            return name + ": no result below " + std::string(answer.range.low) + " °C";
+        case FillingStatus::noEquation:
+        case FillingStatus::badPressure:
+        case FillingStatus::implausiblePressure:
+        case FillingStatus::testBelowWorking:
+        case FillingStatus::outsideEquationRange:
+        case FillingStatus::noConvergence:
+            return name + ": " + result.problem();
+        default:
+            return name;
+    }
+    const std::string_view above = answer.aboveP200() ? kAboveP200Flag : "";
+    if (isRuleRow(answer.request.temperature))
         return "ok" + std::string(above) + "  <- " + std::string(kRuleNote);
     return "ok" + std::string(above);
 }
@@ -68,21 +85,22 @@ std::string statusCell(const FillingResult& result) {
 // After the table: the P200 ratios and, when a row's coefficient is above
 // one of them, what that row flag means.
 std::string p200Note(const std::vector<FillingResult>& rows) {
-    const FillingResult& first = rows.front();
-    if (first.p200.empty()) return {};
+    const FillingAnswer& first = rows.front().answer;
+    if (first.p200Rows.empty()) return {};
     std::string text;
-    for (const P200Ratio& ratio : first.p200) text += p200Text(ratio) + "\n";
+    for (const P200Ratio& ratio : first.p200Rows) text += p200Text(ratio) + "\n";
     const bool anyAbove = std::any_of(
-        rows.begin(), rows.end(), [](const FillingResult& row) { return !row.aboveP200.empty(); });
+        rows.begin(), rows.end(), [](const FillingResult& row) { return row.answer.aboveP200(); });
     if (anyAbove)
-        text +=
-            "warning: rows marked \"above P200\" have a coefficient above a UN P200 ratio, "
-            "the transport rule's maximum filling ratio\n";
+        text += std::string("warning: rows marked \"above P200\" have a ") +
+                (first.rule == FillingRule::workingPressure ? "ratio" : "coefficient") +
+                " above a UN P200 ratio, the transport rule's maximum filling ratio\n";
     return text;
 }
 
 std::string textTable(const TableOptions& options, const std::vector<FillingResult>& rows) {
-    const RangeTexts range = rows.front().range();
+    const FillingAnswer& first = rows.front().answer;
+    const RangeTexts range = first.range;
     const bool tare = options.tare.has_value();
     std::string text =
         matchedGasText(rows.front()) + ", vessel " + escapeForTerminal(options.volume) + " L";
@@ -92,14 +110,13 @@ std::string textTable(const TableOptions& options, const std::vector<FillingResu
         for (const MixtureComponent& component : mixture->components)
             text += "  " + componentText(component) + "\n";
     text += kMassMeaning;
-    const bool byPressure = rows.front().pressure.has_value();
-    if (byPressure && rows.front().pressure->workingPressure)
+    const bool byPressure = first.rule == FillingRule::workingPressure;
+    if (byPressure && first.workingPressure)
         text += "filled by pressure: at the row's temperature the cylinder reaches " +
-                pressureText(*rows.front().pressure->workingPressure) +
+                pressureText(*first.workingPressure) +
                 " MPa (working pressure); ratio kg/L: its density there\n";
-    else if (!pressureNote(rows.front()).empty())
-        text +=
-            "note: " + std::string(rows.front().record()->name) + " is " + classExplanation(rows.front()) + "\n";
+    else if (const std::string note = answerNote(first); !note.empty())
+        text += "note: " + note + "\n";
 
     constexpr std::size_t kColumn = 14;
     text += padLeft("highest °C", 10) +
@@ -110,16 +127,14 @@ std::string textTable(const TableOptions& options, const std::vector<FillingResu
     text += "  status\n";
     for (const FillingResult& row : rows) {
         // The text table's density column holds numbers; the status column says why not.
-        const bool liquid = row.outcome.status != CalculationStatus::supercritical &&
-                            row.outcome.status != CalculationStatus::belowRange;
-        text += padLeft(row.input.temperature, 10);
+        const FillingAnswer& answer = row.answer;
+        text += padLeft(answer.request.temperature, 10);
         if (byPressure)
-            text += padLeft(row.figures.coefficientText, kColumn);
+            text += padLeft(answer.coefficientText, kColumn);
         else
-            text += padLeft(liquid ? row.outcome.densityText : "", kColumn) +
-                    padLeft(row.figures.coefficientText, kColumn);
-        text += padLeft(row.outcome.massText, kColumn);
-        if (tare) text += padLeft(row.figures.grossText, kColumn);
+            text += padLeft(answer.densityText, kColumn) + padLeft(answer.coefficientText, kColumn);
+        text += padLeft(answer.massText, kColumn);
+        if (tare) text += padLeft(answer.grossText, kColumn);
         text += "  " + statusCell(row) + "\n";
     }
     return text + p200Note(rows);
@@ -135,21 +150,26 @@ int runTable(const TableOptions& options) {
         }
         tare = *options.tare;
     }
-    const FillingResult probe = computeFilling({options.gas, "0", options.volume, tare});
-    if (!probe.match && !probe.mixture()) {
-        reportError(probe.problem());
+    const GasFinding gas = findGasNamed(options.gas);
+    if (!gas.found.match && !gas.found.mixture()) {
+        reportError(computeFilling({options.gas, "0", options.volume}, gas).problem());
         return kExitInputError;
     }
     std::optional<std::string_view> pressure;
     if (options.workingPressure) {
-        const std::string problem =
-            probe.record() == nullptr
-                ? std::string(kMixturePressureProblem)
-                : pressureOptionProblem(*probe.record(), *options.workingPressure,
-                                        "--working-pressure");
-        if (!problem.empty()) {
-            reportError(problem);
-            return kExitInputError;
+        // The command's pressure must be usable for its gas: a table of
+        // failures says nothing. A low-pressure gas's rows carry the note
+        // that it is not used.
+        const FillingResult probe =
+            computeFilling({options.gas, "20", options.volume, *options.workingPressure}, gas);
+        switch (probe.answer.status) {
+            case FillingStatus::noEquation:
+            case FillingStatus::badPressure:
+            case FillingStatus::implausiblePressure:
+                reportError(probe.problem());
+                return kExitInputError;
+            default:
+                break;
         }
         pressure = *options.workingPressure;
     }
@@ -182,7 +202,8 @@ int runTable(const TableOptions& options) {
     std::vector<FillingResult> rows;
     rows.reserve(temperatures->size());
     for (const std::string& temperature : *temperatures)
-        rows.push_back(computeFilling({options.gas, temperature, options.volume, tare, pressure}));
+        rows.push_back(computeFilling(
+            {options.gas, temperature, options.volume, pressure, std::nullopt, tare}, gas));
 
     switch (options.format()) {
         case TableFormat::text:
@@ -199,7 +220,7 @@ int runTable(const TableOptions& options) {
         case TableFormat::json: {
             std::string text;
             ResultJsonWriter writer(text);
-            for (const FillingResult& row : rows) writer.write(row, std::nullopt, rowNote(row));
+            for (const FillingResult& row : rows) writer.write({row, std::nullopt, rowNote(row)});
             writeStandardOutput(text);
             break;
         }

@@ -10,9 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "calculation/calculate_displays.hpp"
-#include "calculation/calculation.hpp"
-#include "calculation/pressure_calculation.hpp"
+#include "calculation/filling_answer.hpp"
+#include "faces/calculate_displays.hpp"
 #include "window/fitted_text.hpp"
 #include "window/form1.hpp"
 #include "window/form1_elements.hpp"

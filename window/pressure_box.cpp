@@ -3,7 +3,8 @@
 #include <QComboBox>
 #include <QLabel>
 
-#include "calculation/pressure_calculation.hpp"
+#include "calculation/filling_answer.hpp"
+#include "faces/calculate_displays.hpp"
 #include "window/form1_elements.hpp"
 #include "window/song_font.hpp"
 
@@ -57,7 +58,7 @@ void showPressureBox(QComboBox& box, QLabel& caption, bool shown) {
 }
 
 FilledByPressureMark createFilledByPressureMark(QWidget& form) {
-    const QString note = qtText(kFilledByPressureNote);
+    const QString note = qtText(filledByPressureNote());
     return {
         createNote(form, QStringLiteral("Label29"), QString(kMarkSign), pressure_elements::kMark,
                    pressure_elements::kMarkColour, Qt::AlignCenter),

@@ -134,10 +134,10 @@ TEST(CliMixtureP200, CompositionsAsWrittenOnASheet) {
 TEST(CliMixtureP200, MixtureAboveAComponentsCriticalTemperatureHasNoResult) {
     const ProcessResult r = cli({"calc", "丙烷 70% + 正丁烷 30%", "100", "47"});
     EXPECT_EQ(r.exitStatus, 1);
-    EXPECT_TRUE(contains(r.out, "density g/mL      超临界\n")) << r.out;
+    EXPECT_TRUE(contains(r.out, "density g/mL      超临界：丙烷\n")) << r.out;
     EXPECT_TRUE(contains(r.err,
-                         "above the critical temperature of 丙烷 (96.67 °C), the lowest of "
-                         "the mixture's components: there is no liquid"))
+                         "above the critical temperature of 丙烷 (96.67 °C), a component of "
+                         "the mixture: there is no liquid"))
         << r.err;
 }
 

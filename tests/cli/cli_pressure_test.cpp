@@ -71,11 +71,10 @@ TEST(CliPressure, PressuresTheRuleCannotUseExitOne) {
         {{"二氧化碳", "60", "40", "--working-pressure", "150"},  "implausiblePressure",  "压力过高",         "150 reads as 15 MPa if bar, 14.7 MPa if kgf/cm²"},
         {{"二氧化碳", "60", "40", "--working-pressure", "900"},  "implausiblePressure",  "压力过高",         "working pressure 900 MPa is above 35 MPa"},
         {{"二氧化碳", "60", "40", "--working-pressure", "400bar"}, "implausiblePressure", "压力过高",         "400 bar (40 MPa) is above 35 MPa"},
-        {{"丙烷", "60", "47", "--working-pressure", "15"},       "noEquation",           "无状态方程",       "丙烷 is a low-pressure liquefied gas"},
         {{"乙炔", "10", "40", "--working-pressure", "15"},       "noEquation",           "无状态方程",       "no equation of state"},
         {{"硫酰氟", "60", "40", "--working-pressure", "15"},     "noEquation",           "无状态方程",       "no equation of state"},
-        {{"丙烷 70% + 正丁烷 30%", "60", "47", "--working-pressure", "15"}, "noEquation", "无状态方程", "a mixture is filled by the low-pressure formula"},
-        {{"二氧化碳", "60", "40", "--working-pressure", "15", "--test-pressure", "x"}, "badPressure", "0.607", "test pressure \"x\""},
+        {{"二氧化碳", "60", "40", "--working-pressure", "15", "--test-pressure", "x"}, "badPressure", "压力无效", "test pressure \"x\""},
+        {{"氯化氢", "60", "40", "--working-pressure", "12", "--test-pressure", "10"}, "testBelowWorking", "试验压力低于工作压力", "is below the working pressure"},
     };
     // clang-format on
     for (const FailingPressure& c : cases) {
@@ -92,6 +91,29 @@ TEST(CliPressure, PressuresTheRuleCannotUseExitOne) {
             contains(json.out, "\"status\":\"" + c.status + "\",\"density\":\"" + c.density + "\""))
             << json.out;
     }
+}
+
+// A register lists every cylinder's stamped pressure: for a low-pressure
+// liquefied gas or mixture it is no error, the formula applies and every
+// output says the pressure is not used (it once failed as "noEquation").
+TEST(CliPressure, APressureForALowPressureGasIsNotUsed) {
+    for (const std::string gas : {"丙烷", "丙烷 70% + 正丁烷 30%"}) {
+        SCOPED_TRACE(gas);
+        const ProcessResult text = cli({"calc", gas, "60", "47", "--working-pressure", "15"});
+        EXPECT_EQ(text.exitStatus, 0) << text.err;
+        EXPECT_TRUE(contains(text.out, "the pressure given is not used")) << text.out;
+        EXPECT_FALSE(contains(text.out, "status")) << text.out;
+        const ProcessResult json =
+            cli({"calc", gas, "60", "47", "--working-pressure", "15", "--json"});
+        EXPECT_EQ(json.exitStatus, 0);
+        EXPECT_TRUE(contains(json.out, R"("status":"ok")")) << json.out;
+        EXPECT_TRUE(contains(json.out, R"("rule":"lowPressureFormula")")) << json.out;
+        EXPECT_TRUE(contains(json.out, R"("notes":["pressureNotUsed"])")) << json.out;
+    }
+    const ProcessResult table =
+        cli({"table", "丙烷", "--volume", "47", "--working-pressure", "15"});
+    EXPECT_EQ(table.exitStatus, 0) << table.err;
+    EXPECT_TRUE(contains(table.out, "the pressure given is not used")) << table.out;
 }
 
 // Without a pressure a high-pressure gas keeps the low-pressure result, and
@@ -118,7 +140,7 @@ TEST(CliPressure, WithoutAPressureTheOutputSaysTheGasIsFilledByPressure) {
     const ProcessResult sulfuryl = cli({"calc", "硫酰氟", "60", "40", "--json"});
     EXPECT_EQ(sulfuryl.exitStatus, 0);
     EXPECT_TRUE(contains(sulfuryl.out,
-                         "no equation of state; the density shown is the "
+                         "no equation of state; the density and mass shown are the "
                          "low-pressure formula's"))
         << sulfuryl.out;
     EXPECT_FALSE(contains(cli({"calc", "丙烷", "60", "47", "--json"}).out, "\"note\""));
@@ -147,14 +169,13 @@ TEST(CliPressure, TableByTheWorkingPressure) {
     EXPECT_EQ(r.exitStatus, 0) << r.err;
     const std::vector<std::string> rows = lines(r.out);
     ASSERT_EQ(rows.size(), 3u) << r.out;
-    EXPECT_EQ(rows[1], "二氧化碳,二氧化碳,50,40,0.702,0.702,28.08,ok,,,");
+    // The ratio shown is compared with P200's ratios, as the coefficient is.
+    EXPECT_EQ(rows[1],
+              "二氧化碳,二氧化碳,50,40,0.702,0.702,28.08,ok,,yes,the ratio 0.702 kg/L is 3.2 % "
+              "above UN P200 (ADR 2025): 0.68 kg/L at test pressure 190 bar");
     EXPECT_EQ(rows[2],
               "二氧化碳,二氧化碳,60,40,0.607,0.607,24.31,ok,60 °C: the rule's highest "
-              "service temperature,,");
-    const ProcessResult propane =
-        cli({"table", "丙烷", "--volume", "47", "--working-pressure", "15"});
-    EXPECT_EQ(propane.exitStatus, 1);
-    EXPECT_TRUE(contains(propane.err, "low-pressure liquefied gas")) << propane.err;
+              "service temperature,no,");
     EXPECT_EQ(cli({"table", "二氧化碳", "--volume", "40", "--working-pressure", "x"}).exitStatus,
               1);
     // Issue 22: "150" listed the 50–60 °C rows as ok, at 150 MPa.
@@ -196,12 +217,17 @@ TEST(CliPressure, BatchTakesThePressureColumnAndADefault) {
     EXPECT_EQ(r.exitStatus, 0) << r.err;
     const std::vector<std::string> rows = lines(r.out);
     ASSERT_EQ(rows.size(), 4u) << r.out;
-    EXPECT_EQ(rows[1], "2,二氧化碳,60,40,,15,二氧化碳,60,40,,0.607,0.607,24.31,,ok,,,");
-    EXPECT_EQ(rows[2], "3,二氧化碳,60,40,,20,二氧化碳,60,40,,0.725,0.725,29.01,,ok,,,");
+    EXPECT_EQ(rows[1], "2,二氧化碳,60,40,,15,二氧化碳,60,40,,0.607,0.607,24.31,,ok,,no,");
+    EXPECT_EQ(
+        rows[2],
+        "3,二氧化碳,60,40,,20,二氧化碳,60,40,,0.725,0.725,29.01,,ok,,yes,the ratio 0.725 kg/L "
+        "is 6.6 % above UN P200 (ADR 2025): 0.68 kg/L at test pressure 190 bar");
     EXPECT_EQ(rows[3], "4,丙烷,60,47,,,丙烷,60,47,,0.429,0.412,19.35,,ok,,no,");
+    // A register's stamped pressure for a low-pressure gas: not used, and said so.
     const ProcessResult given = cliReading("丙烷,60,47,,2.1\n", {"batch"});
-    EXPECT_EQ(given.exitStatus, 1);
-    EXPECT_TRUE(contains(given.out, ",noEquation,")) << given.out;
+    EXPECT_EQ(given.exitStatus, 0);
+    EXPECT_TRUE(contains(given.out, ",ok,丙烷 is a low-pressure liquefied gas")) << given.out;
+    EXPECT_TRUE(contains(given.out, "the pressure given is not used")) << given.out;
     EXPECT_EQ(cliReading("二氧化碳,60,40\n", {"batch", "--working-pressure", "0"}).exitStatus, 1);
     // Issue 22: a bare 150 is no pressure a cylinder has, in a column or as the default.
     const ProcessResult column = cliReading("二氧化碳,60,40,,150\n", {"batch"});

@@ -9,15 +9,16 @@
 #include "calculation/fixed_format.hpp"
 #include "calculation/number_text.hpp"
 #include "catalogue/gas_catalogue.hpp"
+#include "faces/calculate_command.hpp"
 
 namespace gasfill {
 namespace {
 
-using enum CalculationStatus;
+using enum FillingStatus;
 
 struct RangeCase {
     std::string_view gas, temperature, volume;
-    CalculationStatus status;
+    FillingStatus status;
     std::string_view density, mass;
 };
 

@@ -2,7 +2,7 @@
 // results were not visibly for (液氨 beside the numbers of 氨), an LPG with no
 // composition read as an unknown gas, and a coefficient above the transport
 // rule's ratio looked like any other.
-#include "calculation/calculate_displays.hpp"
+#include "faces/calculate_displays.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +13,11 @@
 namespace gasfill {
 namespace {
 
-using enum CalculationStatus;
+using enum FillingStatus;
 
 struct GasBoxCase {
     std::string_view typed, lowShown;
-    CalculationStatus status;
+    FillingStatus status;
     std::string_view gasBox;  // empty: the box keeps what was typed
 };
 

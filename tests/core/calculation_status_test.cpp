@@ -4,12 +4,13 @@
 #include <string>
 
 #include "calculation/calculation.hpp"
+#include "faces/calculate_command.hpp"
 #include "run_calculation_case.hpp"
 
 namespace gasfill {
 namespace {
 
-using enum CalculationStatus;
+using enum FillingStatus;
 
 // Near the largest double: read, but the mass of a density above 1/(0.97 × 0.99) overflows.
 const std::string kHugeVolume = "1797693134862315700000" + std::string(287, '0');

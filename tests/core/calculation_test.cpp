@@ -7,6 +7,7 @@
 #include <string>
 
 #include "calculation/density.hpp"
+#include "faces/calculate_command.hpp"
 
 namespace gasfill {
 namespace {
@@ -42,7 +43,7 @@ TEST(RunCalculation, WorkedExamples) {
         const RangeTexts range = refreshRange(e.gas);
         const CalculationOutcome outcome =
             runCalculation(e.gas, range.low, e.temperature, e.volume);
-        EXPECT_EQ(outcome.status, CalculationStatus::ok);
+        EXPECT_EQ(outcome.status, FillingStatus::ok);
         EXPECT_EQ(outcome.densityText, e.density);
         EXPECT_EQ(outcome.massText, e.mass);
     }
@@ -133,7 +134,7 @@ TEST(RunCalculation, EveryRowGivesADensityOverItsWholeLiquidRange) {
         EXPECT_TRUE(std::isfinite(*atAbsoluteZero) && *atAbsoluteZero > 0) << row.name;
         for (const std::string_view t : {row.rangeLow, row.rangeHigh}) {
             const CalculationOutcome outcome = calculateForGas(row.name, t, "1");
-            EXPECT_EQ(outcome.status, CalculationStatus::ok) << row.name << " at " << t;
+            EXPECT_EQ(outcome.status, FillingStatus::ok) << row.name << " at " << t;
             EXPECT_NE(outcome.densityText, "0.000") << row.name << " at " << t;
         }
     }

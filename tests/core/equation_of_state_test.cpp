@@ -1,7 +1,7 @@
 // The equations of state against states computed independently from the same
 // equations, against each equation's own critical point, and the density
 // solver over a dense grid of temperatures and pressures.
-#include "eos/equation_of_state.hpp"
+#include "calculation/eos/equation_of_state.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "calculation/eos/density_solver.hpp"
 #include "catalogue/gas_catalogue.hpp"
-#include "eos/density_solver.hpp"
 #include "reference_states.hpp"
 
 namespace gasfill::eos {

@@ -13,6 +13,7 @@
 #include "calculation/calculation.hpp"
 #include "calculation/fixed_format.hpp"
 #include "calculation/number_text.hpp"
+#include "faces/calculate_command.hpp"
 #include "platform_locales.hpp"
 
 namespace gasfill {

@@ -10,12 +10,13 @@
 #include "calculation/calculation.hpp"
 #include "calculation/density.hpp"
 #include "catalogue/gas_catalogue.hpp"
+#include "faces/calculate_command.hpp"
 #include "run_calculation_case.hpp"
 
 namespace gasfill {
 namespace {
 
-using enum CalculationStatus;
+using enum FillingStatus;
 
 // Propane and n-butane at 60, 20 and -30 °C, worked out by hand from the two
 // rows' coefficients: ρᵢ = A · B^(−(1 − T/Tc)^n), then 1/ρ = w₁/ρ₁ + w₂/ρ₂
@@ -200,8 +201,8 @@ TEST(ParseMixture, VariantsAndFaults) {
 const RunCalculationCase kCommandCases[] = {
     {"mixture",                         "丙烷 70% + 正丁烷 30%", "-138.29", "60",  "47", ok,                 "0.454",   "20.51"},
     {"at the lowest critical temperature", "丙烷 70% + 正丁烷 30%", "-138.29", "96.67", "1", ok,             "0.263",   "0.25"},
-    {"propane supercritical",           "丙烷 70% + 正丁烷 30%", "-138.29", "100", "47", supercritical,      "超临界",   ""},
-    {"below the highest lower limit",   "丙烷 50% + 2，2-二甲基丙烷 50%", "-16.57", "-20", "47", belowRange,   "低于范围", ""},
+    {"propane supercritical",           "丙烷 70% + 正丁烷 30%", "-138.29", "100", "47", supercritical,      "超临界：丙烷", ""},  // the component named
+    {"below the highest lower limit",   "丙烷 50% + 2，2-二甲基丙烷 50%", "-16.57", "-20", "47", belowRange,   "低于范围：2，2-二甲基丙烷", ""},
     {"at the highest lower limit",      "丙烷 50% + 2，2-二甲基丙烷 50%", "-16.57", "-16.57", "1", ok,        "0.589",   "0.57"},
     {"bad temperature",                 "丙烷 70% + 正丁烷 30%", "-138.29", "x",   "47", badTemperature,     "温度无效", ""},
     {"bad volume keeps the density",    "丙烷 70% + 正丁烷 30%", "-138.29", "60",  "0",  badVolume,          "0.454",   "体积无效"},

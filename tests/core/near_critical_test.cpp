@@ -120,7 +120,7 @@ TEST(NearCritical, ThePressureRuleTakesTheStableRootInsideALoopAboveTheStatedCri
         const EquationOfState* equation = pressureRuleEquation(*row);
         ASSERT_NE(equation, nullptr);
         const PressureRatio result = pressureRatioAt(*equation, c.celsius, c.gaugeMPa);
-        ASSERT_EQ(result.status, PressureRuleStatus::ok);
+        ASSERT_EQ(result.status, FillingStatus::ok);
         EXPECT_NEAR(*result.ratio, c.ratio, 1e-4);
     }
 }

@@ -3,14 +3,14 @@
 // Guards against a pressure rule result for a gas it does not cover, a
 // low-pressure result for a high-pressure gas shown without that note, and a
 // stale pressure in a hidden box changing another gas's result.
-#include "calculation/pressure_calculation.hpp"
-
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
+#include "calculation/calculation.hpp"
 #include "catalogue/gas_catalogue.hpp"
+#include "faces/calculate_displays.hpp"
 
 namespace gasfill {
 namespace {
@@ -66,8 +66,8 @@ const Case kCases[] = {
 TEST(PressureCalculation, RuleTextsAndNote) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
-        const PressureCalculationOutcome outcome =
-            calculateForGasWithPressure(c.gas, c.temperature, c.volume, c.workingPressure);
+        const CalculateDisplays outcome = calculateDisplays(
+            c.gas, refreshRange(c.gas).low, c.temperature, c.volume, c.workingPressure);
         EXPECT_EQ(outcome.rule, c.rule);
         EXPECT_EQ(outcome.densityText, c.density);
         EXPECT_EQ(outcome.massText, c.mass);
@@ -81,8 +81,8 @@ TEST(PressureCalculation, WithoutAPressureTheTextsAreRunCalculations) {
         if (c.rule != formula) continue;
         SCOPED_TRACE(c.what);
         const CalculationOutcome before = calculateForGas(c.gas, c.temperature, c.volume);
-        const PressureCalculationOutcome now =
-            calculateForGasWithPressure(c.gas, c.temperature, c.volume, "");
+        const CalculateDisplays now =
+            calculateDisplays(c.gas, refreshRange(c.gas).low, c.temperature, c.volume);
         EXPECT_EQ(now.status, before.status);
         EXPECT_EQ(now.densityText, before.densityText);
         EXPECT_EQ(now.massText, before.massText);
@@ -92,10 +92,9 @@ TEST(PressureCalculation, WithoutAPressureTheTextsAreRunCalculations) {
 // An empty lower range display clears both displays, pressure or not: the
 // results would belong to inputs the range refresh has not seen.
 TEST(PressureCalculation, AnEmptyRangeDisplayClears) {
-    const PressureCalculationOutcome outcome =
-        runCalculationWithPressure("二氧化碳", "", "60", "40", "15");
+    const CalculateDisplays outcome = calculateDisplays("二氧化碳", "", "60", "40", "15");
     EXPECT_EQ(outcome.rule, formula);
-    EXPECT_EQ(outcome.status, CalculationStatus::clear);
+    EXPECT_EQ(outcome.status, FillingStatus::clear);
     EXPECT_EQ(outcome.densityText, "");
     EXPECT_EQ(outcome.massText, "");
     EXPECT_FALSE(outcome.filledByPressureMark);

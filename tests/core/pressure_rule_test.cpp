@@ -9,10 +9,12 @@
 #include <optional>
 #include <string>
 
+#include "calculation/filling_answer.hpp"
 #include "calculation/fixed_format.hpp"
 #include "calculation/gas_class.hpp"
 #include "calculation/number_text.hpp"
 #include "catalogue/gas_catalogue.hpp"
+#include "faces/calculate_command.hpp"
 #include "reference_states.hpp"
 
 namespace gasfill {
@@ -24,51 +26,72 @@ const GasRecord& gas(std::string_view name) {
     return row ? *row : gasCatalogue().front();
 }
 
+// The pressure rule's answer and the texts the window's displays show of it.
+struct RuleAnswer {
+    FillingAnswer answer;
+    FillingStatus status;
+    std::string ratioText, massText;
+};
+
+RuleAnswer byPressure(std::string_view gasName, std::string_view temperature,
+                      std::string_view volume, std::string_view workingPressure,
+                      std::optional<std::string_view> testPressure = std::nullopt) {
+    RuleAnswer rule{answerFilling({gasName, temperature, volume, workingPressure, testPressure}),
+                    FillingStatus::clear,
+                    {},
+                    {}};
+    const CalculationOutcome shown = displayTexts(rule.answer);
+    rule.status = rule.answer.status;
+    rule.ratioText = shown.densityText;
+    rule.massText = shown.massText;
+    return rule;
+}
+
 struct RuleCase {
     std::string_view gas, temperature, volume, workingPressure;
-    PressureRuleStatus status;
+    FillingStatus status;
     std::string_view ratioText, massText;
 };
 
 // clang-format off
 constexpr RuleCase kCases[] = {
     // 0.607841352 kg/L; 24.31365 kg in 40 L
-    {"二氧化碳", "60", "40", "15", PressureRuleStatus::ok, "0.607", "24.31"},
-    {"二氧化碳", "60℃", "40L", "150 bar", PressureRuleStatus::ok, "0.607", "24.31"},
-    {"二氧化碳", "６０", "４０", "１５ＭＰａ", PressureRuleStatus::ok, "0.607", "24.31"},
-    {"二氧化碳", "60", "40", "20", PressureRuleStatus::ok, "0.725", "29.01"},   // 0.725291206
-    {"氧化亚氮", "60", "40", "15", PressureRuleStatus::ok, "0.653", "26.15"},   // 0.653894523
-    {"六氟化硫", "60", "40", "12.5", PressureRuleStatus::ok, "1.336", "53.45"}, // 1.3363376
-    {"二氧化碳", "20", "40", "15", PressureRuleStatus::ok, "0.904", "36.18"},   // compressed liquid, 0.9046
-    {"丙烷", "60", "40", "15", PressureRuleStatus::noEquation, "无状态方程", ""},  // low-pressure
-    {"乙炔", "60", "40", "15", PressureRuleStatus::noEquation, "无状态方程", ""},  // no equation
-    {"氮", "60", "40", "15", PressureRuleStatus::noEquation, "无状态方程", ""},    // permanent
-    {"二氧化碳", "abc", "40", "15", PressureRuleStatus::badTemperature, "温度无效", ""},
-    {"二氧化碳", "-274", "40", "15", PressureRuleStatus::badTemperature, "温度无效", ""},
-    {"二氧化碳", "60", "40", "", PressureRuleStatus::badPressure, "压力无效", ""},
-    {"二氧化碳", "60", "40", "abc", PressureRuleStatus::badPressure, "压力无效", ""},
-    {"二氧化碳", "60", "40", "0", PressureRuleStatus::badPressure, "压力无效", ""},
-    {"二氧化碳", "60", "40", "-1", PressureRuleStatus::badPressure, "压力无效", ""},
-    {"二氧化碳", "60", "40", "0 bar", PressureRuleStatus::badPressure, "压力无效", ""},
-    {"二氧化碳", "60", "40", "15 Pa", PressureRuleStatus::badPressure, "压力无效", ""},
+    {"二氧化碳", "60", "40", "15", FillingStatus::ok, "0.607", "24.31"},
+    {"二氧化碳", "60℃", "40L", "150 bar", FillingStatus::ok, "0.607", "24.31"},
+    {"二氧化碳", "６０", "４０", "１５ＭＰａ", FillingStatus::ok, "0.607", "24.31"},
+    {"二氧化碳", "60", "40", "20", FillingStatus::ok, "0.725", "29.01"},   // 0.725291206
+    {"氧化亚氮", "60", "40", "15", FillingStatus::ok, "0.653", "26.15"},   // 0.653894523
+    {"六氟化硫", "60", "40", "12.5", FillingStatus::ok, "1.336", "53.45"}, // 1.3363376
+    {"二氧化碳", "20", "40", "15", FillingStatus::ok, "0.904", "36.18"},   // compressed liquid, 0.9046
+    {"丙烷", "60", "40", "15", FillingStatus::ok, "0.429", "16.47"},  // low-pressure: the formula
+    {"乙炔", "60", "40", "15", FillingStatus::noEquation, "无状态方程", ""},  // no equation
+    {"氮", "60", "40", "15", FillingStatus::noEquation, "无状态方程", ""},    // permanent
+    {"二氧化碳", "abc", "40", "15", FillingStatus::badTemperature, "温度无效", ""},
+    {"二氧化碳", "-274", "40", "15", FillingStatus::badTemperature, "温度无效", ""},
+    {"二氧化碳", "60", "40", "", FillingStatus::supercritical, "超临界", ""},  // no pressure
+    {"二氧化碳", "60", "40", "abc", FillingStatus::badPressure, "压力无效", ""},
+    {"二氧化碳", "60", "40", "0", FillingStatus::badPressure, "压力无效", ""},
+    {"二氧化碳", "60", "40", "-1", FillingStatus::badPressure, "压力无效", ""},
+    {"二氧化碳", "60", "40", "0 bar", FillingStatus::badPressure, "压力无效", ""},
+    {"二氧化碳", "60", "40", "15 Pa", FillingStatus::badPressure, "压力无效", ""},
     // Issue 22: a bare "150" meant as bar or kgf/cm² gave 45.45 kg as 150 MPa.
-    {"二氧化碳", "60", "40", "150", PressureRuleStatus::implausiblePressure, "压力过高", ""},
-    {"二氧化碳", "60", "40", "35.001", PressureRuleStatus::implausiblePressure, "压力过高", ""},
-    {"二氧化碳", "60", "40", "400 bar", PressureRuleStatus::implausiblePressure, "压力过高", ""},
-    {"二氧化碳", "60", "40", "800", PressureRuleStatus::implausiblePressure, "压力过高", ""},
-    {"六氟化硫", "60", "40", "80", PressureRuleStatus::implausiblePressure, "压力过高", ""},
-    {"二氧化碳", "60", "40", "35", PressureRuleStatus::ok, "0.863", "34.54"},
-    {"二氧化碳", "60", "40", "150公斤", PressureRuleStatus::ok, "0.596", "23.87"},
-    {"二氧化碳", "60", "40", "150 kg/cm2", PressureRuleStatus::ok, "0.596", "23.87"},
-    {"二氧化碳", "60", "40", "15000kPa", PressureRuleStatus::ok, "0.607", "24.31"},
-    {"二氧化碳", "60", "40", "2175psi", PressureRuleStatus::ok, "0.607", "24.30"},
-    {"二氧化碳", "-60", "40", "15", PressureRuleStatus::outsideEquation, "超出状态方程范围", ""},
-    {"二氧化碳", "2000", "40", "15", PressureRuleStatus::outsideEquation, "超出状态方程范围", ""},
-    {"1，1-二氟乙烯", "60", "40", "30", PressureRuleStatus::outsideEquation, "超出状态方程范围", ""},
-    {"1，1-二氟乙烯", "60", "40", "25", PressureRuleStatus::ok, "0.790", "31.61"},
-    {"二氧化碳", "60", "", "15", PressureRuleStatus::badVolume, "0.607", "体积无效"},
-    {"二氧化碳", "60", "0", "15", PressureRuleStatus::badVolume, "0.607", "体积无效"},
-    {"二氧化碳", "60", "-40", "15", PressureRuleStatus::badVolume, "0.607", "体积无效"},
+    {"二氧化碳", "60", "40", "150", FillingStatus::implausiblePressure, "压力过高", ""},
+    {"二氧化碳", "60", "40", "35.001", FillingStatus::implausiblePressure, "压力过高", ""},
+    {"二氧化碳", "60", "40", "400 bar", FillingStatus::implausiblePressure, "压力过高", ""},
+    {"二氧化碳", "60", "40", "800", FillingStatus::implausiblePressure, "压力过高", ""},
+    {"六氟化硫", "60", "40", "80", FillingStatus::implausiblePressure, "压力过高", ""},
+    {"二氧化碳", "60", "40", "35", FillingStatus::ok, "0.863", "34.54"},
+    {"二氧化碳", "60", "40", "150公斤", FillingStatus::ok, "0.596", "23.87"},
+    {"二氧化碳", "60", "40", "150 kg/cm2", FillingStatus::ok, "0.596", "23.87"},
+    {"二氧化碳", "60", "40", "15000kPa", FillingStatus::ok, "0.607", "24.31"},
+    {"二氧化碳", "60", "40", "2175psi", FillingStatus::ok, "0.607", "24.30"},
+    {"二氧化碳", "-60", "40", "15", FillingStatus::outsideEquationRange, "超出状态方程范围", ""},
+    {"二氧化碳", "2000", "40", "15", FillingStatus::outsideEquationRange, "超出状态方程范围", ""},
+    {"1，1-二氟乙烯", "60", "40", "30", FillingStatus::outsideEquationRange, "超出状态方程范围", ""},
+    {"1，1-二氟乙烯", "60", "40", "25", FillingStatus::ok, "0.790", "31.61"},
+    {"二氧化碳", "60", "", "15", FillingStatus::badVolume, "0.607", "体积无效"},
+    {"二氧化碳", "60", "0", "15", FillingStatus::badVolume, "0.607", "体积无效"},
+    {"二氧化碳", "60", "-40", "15", FillingStatus::badVolume, "0.607", "体积无效"},
 };
 // clang-format on
 
@@ -76,20 +99,19 @@ TEST(PressureRule, RatiosAndMassesRoundedDownOrAStatus) {
     for (const RuleCase& c : kCases) {
         SCOPED_TRACE(std::string(c.gas) + " " + std::string(c.temperature) + " °C " +
                      std::string(c.volume) + " L " + std::string(c.workingPressure));
-        const PressureRuleOutcome outcome =
-            pressureRuleFilling(gas(c.gas), c.temperature, c.volume, c.workingPressure);
-        EXPECT_EQ(pressureRuleStatusName(outcome.status), pressureRuleStatusName(c.status));
+        const RuleAnswer outcome = byPressure(c.gas, c.temperature, c.volume, c.workingPressure);
+        EXPECT_EQ(outcome.status, c.status);
         EXPECT_EQ(outcome.ratioText, c.ratioText);
         EXPECT_EQ(outcome.massText, c.massText);
-        EXPECT_EQ(outcome.mass.has_value(), c.status == PressureRuleStatus::ok);
-        EXPECT_FALSE(outcome.p200.has_value());
+        EXPECT_EQ(outcome.answer.mass.has_value(), c.status == FillingStatus::ok);
+        EXPECT_FALSE(outcome.answer.testPressureRatio.has_value());
     }
 }
 
 TEST(PressureRule, AVolumeThatOverflowsTheMassIsBadVolume) {
     const std::string huge = "15" + std::string(307, '0');  // 1.5e308 L of 1.5 kg/L
-    const PressureRuleOutcome outcome = pressureRuleFilling(gas("氙"), "60", huge, "15");
-    EXPECT_EQ(outcome.status, PressureRuleStatus::badVolume);
+    const RuleAnswer outcome = byPressure("氙", "60", huge, "15");
+    EXPECT_EQ(outcome.status, FillingStatus::badVolume);
     EXPECT_EQ(outcome.massText, "体积无效");
 }
 
@@ -115,11 +137,11 @@ TEST(PressureRule, RatioIsTheReferenceDensityCutToThreeDecimals) {
         if (state.point != "grid") continue;
         SCOPED_TRACE(state.name + " " + std::to_string(state.temperatureC) + " °C " +
                      std::to_string(state.gaugeMPa) + " MPa");
-        const PressureRuleOutcome outcome =
-            pressureRuleFilling(gas(state.name), formatFixed(state.temperatureC, 3), "40",
-                                formatFixed(state.gaugeMPa, 3));
-        if (outcome.status == PressureRuleStatus::outsideEquation) continue;  // R1132a, 30 MPa
-        ASSERT_EQ(outcome.status, PressureRuleStatus::ok);
+        const std::string temperature = formatFixed(state.temperatureC, 3);
+        const std::string pressure = formatFixed(state.gaugeMPa, 3);
+        const RuleAnswer outcome = byPressure(state.name, temperature, "40", pressure);
+        if (outcome.status == FillingStatus::outsideEquationRange) continue;  // R1132a, 30 MPa
+        ASSERT_EQ(outcome.status, FillingStatus::ok);
         EXPECT_EQ(outcome.ratioText, formatFixedDown(state.density, 3));
         EXPECT_LE(*readNumber(outcome.ratioText), state.density);
         EXPECT_LE(*readNumber(outcome.massText), state.density * 40);
@@ -127,18 +149,18 @@ TEST(PressureRule, RatioIsTheReferenceDensityCutToThreeDecimals) {
 }
 
 TEST(PressureRule, TestPressureGivesTheP200RatioAt65DegreesBesideTheAnswer) {
-    const PressureRuleOutcome outcome =
-        pressureRuleFilling(gas("二氧化碳"), "60", "40", "15", "190 bar");
-    EXPECT_EQ(outcome.status, PressureRuleStatus::ok);
-    ASSERT_TRUE(outcome.p200.has_value());
-    EXPECT_EQ(outcome.p200->status, PressureRuleStatus::ok);
-    EXPECT_DOUBLE_EQ(*outcome.p200->pressure, 19);
-    EXPECT_EQ(outcome.p200->ratioText, "0.674");  // 0.674434102
+    const FillingAnswer outcome = byPressure("二氧化碳", "60", "40", "15", "190 bar").answer;
+    EXPECT_EQ(outcome.status, FillingStatus::ok);
+    ASSERT_TRUE(outcome.testPressureRatio.has_value());
+    EXPECT_EQ(outcome.testPressureRatio->status, FillingStatus::ok);
+    EXPECT_DOUBLE_EQ(*outcome.testPressureRatio->pressure, 19);
+    EXPECT_EQ(outcome.testPressureRatio->ratioText, "0.674");  // 0.674434102
 
-    const PressureRuleOutcome bad = pressureRuleFilling(gas("二氧化碳"), "60", "40", "15", "x");
-    EXPECT_EQ(bad.status, PressureRuleStatus::ok);
-    EXPECT_EQ(bad.p200->status, PressureRuleStatus::badPressure);
-    EXPECT_EQ(bad.p200->ratioText, "压力无效");
+    // A test pressure asked for and unreadable is the answer's fault, never left out.
+    const RuleAnswer bad = byPressure("二氧化碳", "60", "40", "15", "x");
+    EXPECT_EQ(bad.status, FillingStatus::badPressure);
+    EXPECT_TRUE(bad.answer.testPressureAtFault);
+    EXPECT_EQ(bad.ratioText, "压力无效");
 }
 
 // "At 65 °C within the test pressure" against UN P200 Table 2 (ADR 2025): 26
@@ -151,7 +173,7 @@ TEST(PressureRule, ReproducesTheP200TableAtTheTestPressure) {
         const eos::EquationOfState* equation = pressureRuleEquation(gas(state.name));
         ASSERT_NE(equation, nullptr) << state.name;
         const PressureRatio ratio = pressureRatioAt(*equation, kP200TemperatureC, state.gaugeMPa);
-        ASSERT_EQ(ratio.status, PressureRuleStatus::ok) << state.name;
+        ASSERT_EQ(ratio.status, FillingStatus::ok) << state.name;
         EXPECT_NEAR(*ratio.ratio / state.density, 1, 1e-6) << state.name;
         const double difference = (*ratio.ratio / state.publishedRatio - 1) * 100;
         std::printf("%-16s %10g %10.3f %10.4f %+8.2f\n", state.name.c_str(), state.gaugeMPa * 10,

@@ -7,13 +7,14 @@
 #include <string_view>
 
 #include "calculation/calculation.hpp"
+#include "faces/calculate_command.hpp"
 
 namespace gasfill {
 
 struct RunCalculationCase {
     const char* what;
     std::string_view gas, lowShown, temperature, volume;
-    CalculationStatus status;
+    FillingStatus status;
     std::string_view density, mass;
 };
 

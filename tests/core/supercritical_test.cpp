@@ -8,6 +8,7 @@
 #include "calculation/density.hpp"
 #include "calculation/fixed_format.hpp"
 #include "calculation/number_text.hpp"
+#include "faces/calculate_command.hpp"
 
 namespace gasfill {
 namespace {
@@ -33,7 +34,7 @@ TEST(Supercritical, AboveTheCriticalTemperatureShowsNoDensityOrMass) {
     for (const AboveCritical& c : kAbove) {
         SCOPED_TRACE(std::string(c.gas) + " at " + std::string(c.temperature));
         const CalculationOutcome outcome = calculateForGas(c.gas, c.temperature, "40");
-        EXPECT_EQ(outcome.status, CalculationStatus::supercritical);
+        EXPECT_EQ(outcome.status, FillingStatus::supercritical);
         EXPECT_EQ(outcome.densityText, "超临界");
         EXPECT_EQ(outcome.massText, "");
     }
@@ -49,7 +50,7 @@ TEST(Supercritical, LiquidDensityHasNoValueAboveAndAValueAtTheCriticalTemperatur
 TEST(Supercritical, EveryRowJustAboveItsUpperRange) {
     for (const GasRecord& row : gasCatalogue()) {
         const std::string above = formatFixed(*readNumber(row.rangeHigh) + 0.02, 2);
-        EXPECT_EQ(calculateForGas(row.name, above, "1").status, CalculationStatus::supercritical)
+        EXPECT_EQ(calculateForGas(row.name, above, "1").status, FillingStatus::supercritical)
             << row.name << " at " << above;
     }
 }
@@ -63,20 +64,20 @@ TEST(Supercritical, NoMassAboveTheShownUpperLimit) {
     for (const GasRecord& row : gasCatalogue()) {
         const std::string above = formatFixed(*readNumber(row.rangeHigh) + 0.001, 3);
         SCOPED_TRACE(std::string(row.name) + " at " + std::string(row.rangeHigh) + " and " + above);
-        EXPECT_EQ(calculateForGas(row.name, row.rangeHigh, "1").status, CalculationStatus::ok);
+        EXPECT_EQ(calculateForGas(row.name, row.rangeHigh, "1").status, FillingStatus::ok);
         const CalculationOutcome outcome = calculateForGas(row.name, above, "1");
-        EXPECT_EQ(outcome.status, CalculationStatus::supercritical);
+        EXPECT_EQ(outcome.status, FillingStatus::supercritical);
         EXPECT_EQ(outcome.massText, "");
     }
 }
 
 struct ShownLimitCase {
     std::string_view gas, temperature;
-    CalculationStatus status;
+    FillingStatus status;
 };
 
 TEST(Supercritical, NoMassAboveTheShownUpperLimitOfAComposition) {
-    using enum CalculationStatus;
+    using enum FillingStatus;
     // clang-format off
     constexpr ShownLimitCase kCases[] = {
         {"五氟乙烷",              "66.02",  ok},

@@ -18,6 +18,8 @@
 #include "catalogue/gas_catalogue.hpp"
 #include "catalogue/gas_lookup.hpp"
 #include "display_invariants.hpp"
+#include "faces/answer_texts.hpp"
+#include "faces/calculate_command.hpp"
 
 namespace {
 
@@ -51,27 +53,27 @@ std::string describe(std::string_view gas, std::string_view low, std::string_vie
 
 // The status as the two display texts alone show it. Each status has texts
 // no other status gives, so a person reading the displays knows which it is.
-std::optional<CalculationStatus> statusShownBy(const CalculationOutcome& outcome) {
-    using enum CalculationStatus;
+std::optional<FillingStatus> statusShownBy(const CalculationOutcome& outcome) {
+    using enum FillingStatus;
     const std::string_view density = outcome.densityText;
     const std::string_view mass = outcome.massText;
     if (density.empty() && mass.empty()) return clear;
-    if (density == kUnknownGasText && mass.empty()) return unknownGas;
-    if (density == kBadTemperatureText && mass.empty()) return badTemperature;
-    if (density == kBelowRangeText && mass.empty()) return belowRange;
-    if (density == kSupercriticalText && mass.empty()) return supercritical;
-    if (density == kNeedsCompositionText && mass.empty()) return needsComposition;
-    if (density == kBadCompositionText && mass.empty()) return badComposition;
-    if (density == kCompositionNot100Text && mass.empty()) return compositionNot100;
-    if (density.starts_with(std::string(kUnknownComponentText) + "：") && mass.empty())
-        return unknownComponent;
-    if (density.starts_with(std::string(kDuplicateComponentText) + "：") && mass.empty())
-        return duplicateComponent;
-    if (density == kAmbiguousNameText && mass.empty()) return ambiguousGas;
-    if (density.starts_with(std::string(kAmbiguousNameText) + "：") && mass.empty())
-        return ambiguousComponent;
+    const auto shows = [&](FillingStatus status) {
+        return density == statusChineseText(status) && mass.empty();
+    };
+    // A mixture's component at fault is named after the status's text.
+    const auto names = [&](FillingStatus status) {
+        return density.starts_with(std::string(statusChineseText(status)) + "：") && mass.empty();
+    };
+    for (const FillingStatus status :
+         {unknownGas, badTemperature, belowRange, supercritical, needsComposition, badComposition,
+          compositionNot100, ambiguousGas})
+        if (shows(status)) return status;
+    for (const FillingStatus status :
+         {unknownComponent, duplicateComponent, ambiguousComponent, supercritical, belowRange})
+        if (names(status)) return status;
     if (!fuzz::isFixedText(density, 3)) return std::nullopt;
-    if (mass == kBadVolumeText) return badVolume;
+    if (mass == statusChineseText(badVolume)) return badVolume;
     if (fuzz::isFixedText(mass, 2)) return ok;
     return std::nullopt;
 }
@@ -81,9 +83,10 @@ void checkOutcome(std::string_view gas, std::string_view low, std::string_view t
                   std::string_view volume, const CalculationOutcome& outcome) {
     const std::string what = describe(gas, low, temperature, volume, outcome);
     check(statusShownBy(outcome) == outcome.status, "the texts show another status", what);
-    // The name of an unknown or ambiguous component is the user's own text, not a number.
-    if (outcome.status != CalculationStatus::unknownComponent &&
-        outcome.status != CalculationStatus::ambiguousComponent)
+    // The name of an unknown, ambiguous or doubled component is the user's own text, not a number.
+    if (outcome.status != FillingStatus::unknownComponent &&
+        outcome.status != FillingStatus::ambiguousComponent &&
+        outcome.status != FillingStatus::duplicateComponent)
         fuzz::checkDisplayText(outcome.densityText);
     fuzz::checkDisplayText(outcome.massText);
 
@@ -93,8 +96,16 @@ void checkOutcome(std::string_view gas, std::string_view low, std::string_view t
     const bool usableVolume = volumeValue && *volumeValue > 0;
     // The lower range limit as the range display shows it, of a row or a mixture.
     const std::optional<double> rangeLow = readNumber(refreshRange(gas).low);
-    using enum CalculationStatus;
+    using enum FillingStatus;
     switch (outcome.status) {
+        case noEquation:
+        case badPressure:
+        case testBelowWorking:
+        case outsideEquationRange:
+        case noConvergence:
+        case badTare:
+            check(false, "a status of a pressure or a tare that was not given", what);
+            break;
         case clear:
         case unknownGas:
         case needsComposition:
@@ -197,8 +208,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkOutcome(listed, refreshRange(listed).low, temperature, volume, afterRefresh);
     check(afterRefresh == runCalculation(listed, refreshRange(listed).low, temperature, volume),
           "calculateForGas differs from a refresh followed by runCalculation", listed);
-    check(afterRefresh.status != CalculationStatus::clear &&
-              afterRefresh.status != CalculationStatus::unknownGas,
+    check(afterRefresh.status != FillingStatus::clear &&
+              afterRefresh.status != FillingStatus::unknownGas,
           "a listed gas was cleared or unknown", listed);
 
     // The texts as they come with the gas box's text used as it is, after a refresh.

@@ -10,9 +10,9 @@
 #include <cstring>
 #include <string>
 
+#include "calculation/eos/density_solver.hpp"
+#include "calculation/eos/equation_of_state.hpp"
 #include "display_invariants.hpp"
-#include "eos/density_solver.hpp"
-#include "eos/equation_of_state.hpp"
 
 namespace {
 

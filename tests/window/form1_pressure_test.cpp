@@ -14,6 +14,7 @@
 #include <QWheelEvent>
 
 #include "form1_driver.hpp"
+#include "window/form1_elements.hpp"
 
 using namespace gasfill;
 using namespace gasfill::test;
@@ -85,21 +86,22 @@ class Form1PressureTest : public Form1Fixture {
         QTest::addColumn<QString>("pressure");
         QTest::addColumn<QString>("density");
         QTest::addColumn<QString>("mass");
+        QTest::addColumn<bool>("aboveP200");  // the ratio shown is above CO2's 0.68 kg/L
         // clang-format off
-        QTest::newRow("15 MPa")               << "15"         << "0.607"    << "24.31";  // 0.60784 kg/L cut
-        QTest::newRow("20 MPa")               << "20"         << "0.725"    << "29.01";
-        QTest::newRow("12.5 MPa")             << "12.5"       << "0.478"    << "19.14";
-        QTest::newRow("full-width with unit") << "１５ＭＰａ" << "0.607"    << "24.31";
-        QTest::newRow("in bar")               << "150 bar"    << "0.607"    << "24.31";
-        QTest::newRow("not a number")         << "abc"        << "压力无效" << "";
-        QTest::newRow("zero")                 << "0"          << "压力无效" << "";
-        QTest::newRow("negative")             << "-15"        << "压力无效" << "";
+        QTest::newRow("15 MPa")               << "15"         << "0.607"    << "24.31" << false;  // 0.60784 kg/L cut
+        QTest::newRow("20 MPa")               << "20"         << "0.725"    << "29.01" << true;
+        QTest::newRow("12.5 MPa")             << "12.5"       << "0.478"    << "19.14" << false;
+        QTest::newRow("full-width with unit") << "１５ＭＰａ" << "0.607"    << "24.31" << false;
+        QTest::newRow("in bar")               << "150 bar"    << "0.607"    << "24.31" << false;
+        QTest::newRow("not a number")         << "abc"        << "压力无效" << ""      << false;
+        QTest::newRow("zero")                 << "0"          << "压力无效" << ""      << false;
+        QTest::newRow("negative")             << "-15"        << "压力无效" << ""      << false;
         // Issue 22: "150" gave 45.45 kg as 150 MPa; operators mean 150 bar or 150公斤.
-        QTest::newRow("bare 150")             << "150"        << "压力过高" << "";
-        QTest::newRow("above any cylinder")   << "800"        << "压力过高" << "";
-        QTest::newRow("in 公斤")              << "150公斤"    << "0.596"    << "23.87";
-        QTest::newRow("in kg/cm2")            << "150 kg/cm2" << "0.596"    << "23.87";
-        QTest::newRow("in psi")               << "2175psi"    << "0.607"    << "24.30";
+        QTest::newRow("bare 150")             << "150"        << "压力过高" << ""      << false;
+        QTest::newRow("above any cylinder")   << "800"        << "压力过高" << ""      << false;
+        QTest::newRow("in 公斤")              << "150公斤"    << "0.596"    << "23.87" << false;
+        QTest::newRow("in kg/cm2")            << "150 kg/cm2" << "0.596"    << "23.87" << false;
+        QTest::newRow("in psi")               << "2175psi"    << "0.607"    << "24.30" << false;
         // clang-format on
     }
     // 二氧化碳 at 60 °C in a 40 L cylinder; Enter in the pressure box calculates.
@@ -107,6 +109,7 @@ class Form1PressureTest : public Form1Fixture {
         QFETCH(QString, pressure);
         QFETCH(QString, density);
         QFETCH(QString, mass);
+        QFETCH(bool, aboveP200);
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QVERIFY(!pressureBoxShown());
         calculate(*form, "二氧化碳", "60", "40");
@@ -116,7 +119,17 @@ class Form1PressureTest : public Form1Fixture {
         QCOMPARE(text("Label27"), mass);
         QCOMPARE(shownHighlights(*form), QStringList{"Image16"});
         QVERIFY(!markShown());
-        QCOMPARE(element(*form, "Label27")->accessibleDescription(), QString());
+        // The ratio shown beside P200's ratios, and marked as a coefficient is
+        // above them (the pressure rule's results were once never compared).
+        const QString description = element(*form, "Label27")->accessibleDescription();
+        if (mass.isEmpty())
+            QCOMPARE(description, QString());
+        else
+            QVERIFY2(description.startsWith(QStringLiteral("充装率 ") + density + " kg/L\n"),
+                     qPrintable(description));
+        QCOMPARE(description.contains(QStringLiteral("高于 UN P200")), aboveP200);
+        QCOMPARE(element<QLabel>(*form, "Label27")->palette().color(QPalette::WindowText),
+                 aboveP200 ? kWarningColour : kResultColour);
     }
 
     // Without a pressure a high-pressure gas keeps its result, marked.

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "calculation/calculation.hpp"
+#include "faces/calculate_command.hpp"
 #include "form1_driver.hpp"
 #include "window/application_setup.hpp"
 
