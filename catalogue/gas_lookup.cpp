@@ -184,6 +184,14 @@ bool holdsAsciiLetter(std::string_view text) {
                                [](char c) { return lowerAscii(c) >= 'a' && lowerAscii(c) <= 'z'; });
 }
 
+// "R" and the number. Appended, not "R" + string: GCC 12's -Wrestrict warns
+// falsely on that concatenation at -O3.
+std::string withRefrigerantR(std::string_view number) {
+    std::string text("R");
+    text += number;
+    return text;
+}
+
 // A refrigerant number as the trade writes it: after a trade word
 // ("氟利昂22", "F22", "冷媒R22", "冷媒 22"), or bare when letters follow its
 // digits ("134a", "600a"; a bare "22" is more likely a stray number).
@@ -195,14 +203,14 @@ std::optional<GasMatch> matchTradeRefrigerant(std::string_view ascii) {
         const std::string_view rest = trimBlanks(ascii.substr(word.word.size()), kNameBlanks);
         if (rest.empty()) continue;
         const std::string number =
-            lowerAscii(rest.front()) == 'r' ? std::string(rest) : "R" + std::string(rest);
+            lowerAscii(rest.front()) == 'r' ? std::string(rest) : withRefrigerantR(rest);
         if (std::optional<GasMatch> found = matchRefrigerantNumber(number)) {
             found->kind = GasMatchKind::alias;
             return found;
         }
     }
     if (!ascii.empty() && ascii.front() >= '0' && ascii.front() <= '9' && holdsAsciiLetter(ascii))
-        if (std::optional<GasMatch> found = matchRefrigerantNumber("R" + std::string(ascii))) {
+        if (std::optional<GasMatch> found = matchRefrigerantNumber(withRefrigerantR(ascii))) {
             found->kind = GasMatchKind::alias;
             return found;
         }
