@@ -6,6 +6,7 @@
 #include "cli/commands.hpp"
 #include "cli/console_output.hpp"
 #include "cli/filling_result.hpp"
+#include "cli/output_help.hpp"
 #include "cli/result_csv.hpp"
 #include "cli/result_json.hpp"
 #include "cli/terminal_text.hpp"
@@ -139,6 +140,7 @@ Command setupCalcCommand(CLI::App& app) {
         "calc",
         "range, density, filling coefficient and permitted filling mass of GAS at "
         "TEMPERATURE in a vessel of VOLUME litres");
+    command->footer(outputHelpText());
     command->add_option("GAS", options->gas, "the gas")->required();
     command
         ->add_option("TEMPERATURE", options->temperature,
