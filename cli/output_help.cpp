@@ -12,9 +12,9 @@ namespace {
 
 constexpr std::size_t kHelpWidth = 96;
 
-// `words`, ", " between them, broken into lines of at most kHelpWidth after `label`.
+// `label` and `words`, broken at blanks into lines of at most kHelpWidth.
 std::string wrapped(std::string_view label, std::string_view words) {
-    std::string text(label), line;
+    std::string text(label);
     std::size_t column = label.size();
     while (!words.empty()) {
         const std::size_t end = words.find(' ');
