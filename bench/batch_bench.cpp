@@ -19,6 +19,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -89,12 +90,19 @@ Run runBatch(const std::vector<std::string>& arguments) {
     return run;
 }
 
+// The program measured: GASFILL_BENCH_CLI when set (another build's, to compare
+// two in one run), else this build's.
+const char* cliProgram() {
+    const char* other = std::getenv("GASFILL_BENCH_CLI");
+    return other != nullptr && *other != '\0' ? other : GASFILL_CLI;
+}
+
 void batch(benchmark::State& state, Input input, const char* format) {
     const auto lines = static_cast<std::size_t>(state.range(0));
     const std::string& file = inputFile(input, lines);
     long peak = 0;
     for (auto _ : state) {
-        const Run run = runBatch({GASFILL_CLI, "batch", format, file});
+        const Run run = runBatch({cliProgram(), "batch", format, file});
         state.SetIterationTime(run.seconds);
         peak = std::max(peak, run.peakKilobytes);
     }

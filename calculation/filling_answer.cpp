@@ -272,7 +272,11 @@ FillingAnswer answerFilling(const FillingRequest& request, const FoundGas& found
         if (answer.workingPressureReading)
             answer.workingPressure = answer.workingPressureReading->megapascal;
     }
-    if (given(request.testPressure)) answer.testPressure = readPressure(*request.testPressure);
+    if (given(request.testPressure)) {
+        answer.testPressureReading = readPressureReading(*request.testPressure);
+        if (answer.testPressureReading)
+            answer.testPressure = answer.testPressureReading->megapascal;
+    }
 
     if (found.mixtureNameOnly) {
         answer.status = needsComposition;

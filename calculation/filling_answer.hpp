@@ -87,9 +87,9 @@ struct FillingAnswer {
     bool testPressureAtFault = false;
 
     // The numbers read from the request's texts; the pressures in MPa gauge,
-    // the working pressure also as typed (its figure and unit).
+    // the pressures also as typed (their figures and units).
     std::optional<double> temperature, volume, tare, workingPressure, testPressure;
-    std::optional<PressureReading> workingPressureReading;
+    std::optional<PressureReading> workingPressureReading, testPressureReading;
 
     // The figures, unrounded: the density (g/mL) of the formula or the
     // pressure rule's ratio (kg/L); the coefficient, mass per litre of water

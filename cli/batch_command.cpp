@@ -8,12 +8,13 @@
 #include "cli/batch_rows.hpp"
 #include "cli/commands.hpp"
 #include "cli/filling_result.hpp"
+#include "cli/output_help.hpp"
 #include "cli/terminal_text.hpp"
 
 namespace gasfill::cli {
 namespace {
 
-constexpr const char* kBatchHelp =
+constexpr std::string_view kBatchHelp =
     "Input: fields separated by tabs (when the first line holds one), semicolons (when it holds\n"
     "more of them than commas) or commas, in RFC 4180 quotes where needed; blank lines, #-lines\n"
     "and rows of empty cells are skipped. UTF-8, UTF-16 with a byte-order mark or GB18030 (GBK).\n"
@@ -29,16 +30,6 @@ constexpr const char* kBatchHelp =
     "through. Without a header: gas, temperature, volume, tare, working pressure, in that order\n"
     "(a first line of texts only that names no column stops the batch).\n"
     "Rows beginning with 合计, 总计 or 小计 come back as totals.\n"
-    "\n"
-    "Statuses: ok, unknownGas, badTemperature, belowRange, supercritical, badVolume, badTare,\n"
-    "needsComposition, badComposition, compositionNot100, unknownComponent, duplicateComponent,\n"
-    "noEquation, badPressure, outsideEquationRange, noConvergence, badLine, totals.\n"
-    "\n"
-    "JSON keys: line, gas, rangeLow, rangeHigh, status, density, mass, coefficient, gross,\n"
-    "input (gas, temperature, volume, tare, pressure), extra, matchedGas, matchKind, name_en,\n"
-    "cas, criticalTemp, gasClass, rule, workingPressure, testPressure, p200Ratio, values, units,\n"
-    "p200, aboveP200, problem, note, suggestions, components; a bad line: line, status, problem,\n"
-    "text; a totals row: line, status, text, fields.\n"
     "\n"
     "A regular file whose write fails is cut back to its last whole row; on a pipe or a device\n"
     "the last row may be cut.";
@@ -84,7 +75,8 @@ Command setupBatchCommand(CLI::App& app) {
         "one filling a line from FILE or standard input (gas, temperature, volume, an optional "
         "tare and an optional working pressure, separated by tabs, commas or semicolons), one "
         "result a line");
-    command->footer(kBatchHelp);
+    // The input, then the output every command writes.
+    command->footer(std::string(kBatchHelp) + "\n\n" + outputHelpText());
     command->add_option("FILE", options->file, "the input; standard input when absent or -");
     command->add_option("--tare", options->tare, "the tare in kg of the lines that give none")
         ->type_name("KG");

@@ -2,9 +2,11 @@
 #include <optional>
 #include <string>
 
+#include "calculation/number_text.hpp"
 #include "cli/commands.hpp"
 #include "cli/console_output.hpp"
 #include "cli/filling_result.hpp"
+#include "cli/output_help.hpp"
 #include "cli/result_csv.hpp"
 #include "cli/result_json.hpp"
 #include "cli/terminal_text.hpp"
@@ -20,11 +22,29 @@ struct CalcOptions {
     bool csv = false, json = false;
 };
 
-// The columns of batch's CSV, line number empty, so that one reader takes both.
-const CsvLayout kCalcLayout{.lineColumn = true, .tareColumns = true, .inputColumns = true};
+// The columns of batch's CSV, line number empty, so that one reader takes both;
+// with a working pressure, those of a batch with a pressure column.
+CsvLayout calcLayout(const FillingRequest& request) {
+    return {.lineColumn = true,
+            .tareColumns = true,
+            .inputColumns = true,
+            .pressureColumn = request.workingPressure.has_value(),
+            .testPressureColumn = request.testPressure.has_value()};
+}
 
 std::string labelled(std::string_view label, std::string_view value) {
     return padRight(label, 18) + std::string(value) + "\n";
+}
+
+// A pressure as read, in MPa, and as typed when typed in another unit:
+// "14.709975 MPa  (150 kgf/cm²)"; the text as typed when it is no pressure.
+std::string pressureReadText(std::string_view typed,
+                             const std::optional<PressureReading>& reading) {
+    if (!reading) return escapeForTerminal(typed) + "  (not a pressure)";
+    std::string text = pressureText(reading->megapascal) + " MPa";
+    if (reading->unit == PressureUnit::megapascal) return text;
+    return text + "  (" + pressureText(reading->figure) + " " +
+           std::string(pressureUnitText(reading->unit)) + ")";
 }
 
 // The pressure rule's lines: which rule, its ratio and mass, and the UN P200
@@ -55,6 +75,12 @@ std::string resultText(const FillingResult& result) {
                                      : std::string(range.low) + " to " + std::string(range.high));
     text += labelled("highest °C", escapeForTerminal(answer.request.temperature) +
                                        "  (the highest the filled vessel can reach)");
+    if (answer.request.workingPressure && !answer.request.workingPressure->empty())
+        text += labelled("working pressure", pressureReadText(*answer.request.workingPressure,
+                                                              answer.workingPressureReading));
+    if (answer.request.testPressure && !answer.request.testPressure->empty())
+        text += labelled("test pressure", pressureReadText(*answer.request.testPressure,
+                                                           answer.testPressureReading));
     if (const std::string explanation = classExplanation(answer); !explanation.empty())
         text += labelled("class", explanation);
     if (answer.rule == FillingRule::workingPressure) {
@@ -94,8 +120,9 @@ int runCalc(const CalcOptions& options) {
         ResultJsonWriter(json).write({result, std::nullopt, answerNote(result.answer)});
         writeStandardOutput(json);
     } else if (options.csv) {
-        std::string csv = resultCsvHeader(kCalcLayout);
-        appendResultCsvRow(csv, kCalcLayout, std::nullopt, result, answerNote(result.answer));
+        const CsvLayout layout = calcLayout(request);
+        std::string csv = resultCsvHeader(layout);
+        appendResultCsvRow(csv, layout, std::nullopt, result, answerNote(result.answer));
         writeStandardOutput(csv);
     } else {
         writeStandardOutput(resultText(result));
@@ -113,6 +140,7 @@ Command setupCalcCommand(CLI::App& app) {
         "calc",
         "range, density, filling coefficient and permitted filling mass of GAS at "
         "TEMPERATURE in a vessel of VOLUME litres");
+    command->footer(outputHelpText());
     command->add_option("GAS", options->gas, "the gas")->required();
     command
         ->add_option("TEMPERATURE", options->temperature,

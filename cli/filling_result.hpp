@@ -80,11 +80,13 @@ std::string joinNotes(std::string_view first, std::string_view second);
 std::string pressureText(double megapascal);
 
 inline constexpr std::string_view kWorkingPressureHelp =
-    "the cylinder's working pressure (gauge), in MPa unless followed by MPa or bar: fills a "
+    "the cylinder's working pressure (gauge), in MPa unless followed by its unit (MPa, bar, "
+    "kgf/cm², 公斤, kPa, psi); above 35 MPa it is refused as no cylinder's: fills a "
     "high-pressure liquefied gas by the pressure rule (the filled cylinder reaches this pressure "
     "at the highest service temperature); not used for a low-pressure liquefied gas";
 inline constexpr std::string_view kTestPressureHelp =
-    "the cylinder's test pressure (gauge), MPa or bar: adds the UN P200 (5)(b) ratio (the "
+    "the cylinder's test pressure (gauge), in MPa unless followed by its unit: adds the UN P200 "
+    "(5)(b) ratio (the "
     "cylinder reaches it at 65 °C), the transport rule, for reference";
 
 }  // namespace gasfill::cli

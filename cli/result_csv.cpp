@@ -11,8 +11,8 @@ namespace {
 
 // Room for the widest layout before the passed-through columns: line, the
 // four typed inputs and the pressure, matched gas, three numbers read, four
-// numbers shown, status, message and the two P200 columns.
-constexpr std::size_t kMostColumns = 18;
+// numbers shown, status, message, the two P200 columns and the two pressures read.
+constexpr std::size_t kMostColumns = 20;
 
 class CsvFields {
   public:
@@ -78,6 +78,8 @@ std::string resultCsvHeader(const CsvLayout& layout) {
     // read columns by position keep working.
     columns.add("above_p200");
     columns.add("p200_warning");
+    if (layout.pressureColumn) columns.add("working_pressure_MPa");
+    if (layout.testPressureColumn) columns.add("test_pressure_MPa");
     std::vector<std::string_view> extra(layout.extraNames.begin(), layout.extraNames.end());
     std::string header;
     columns.appendRow(header, extra);
@@ -130,6 +132,12 @@ void appendResultCsvRow(std::string& out, const CsvLayout& layout, std::optional
         for (const std::string& warning : p200Warnings(answer))
             warnings += (warnings.empty() ? "" : "; ") + warning;
     fields.add(warnings);
+    // The pressures as the answer read them, so that a script sees which one was
+    // used ("150公斤" is 14.709975 MPa; a bare "150" is 150 MPa).
+    const NumberRead workingPressure(answer.workingPressure);
+    const NumberRead testPressure(answer.testPressure);
+    if (layout.pressureColumn) fields.add(workingPressure.text());
+    if (layout.testPressureColumn) fields.add(testPressure.text());
     fields.appendRow(out, extra);
 }
 
@@ -146,6 +154,8 @@ void appendBadLineCsvRow(std::string& out, const CsvLayout& layout, std::size_t 
     fields.add(problem);
     fields.add({});
     fields.add({});
+    if (layout.pressureColumn) fields.add({});
+    if (layout.testPressureColumn) fields.add({});
     fields.appendRow(out, {});
 }
 

@@ -18,7 +18,10 @@ struct CsvLayout {
     // temperature, volume and tare as typed, beside the gas (batch); the
     // number columns then hold the numbers read from them.
     bool inputColumns = false;
-    bool pressureColumn = false;               // the working pressure as typed (batch)
+    // The working pressure as typed (beside the tare), and as read in MPa
+    // (after the P200 columns); the test pressure as read in MPa after it.
+    bool pressureColumn = false;
+    bool testPressureColumn = false;
     std::vector<std::string> extraNames = {};  // the input's other columns, passed through last
 };
 
@@ -27,8 +30,8 @@ std::string resultCsvHeader(const CsvLayout& layout);
 // Appends the row of `result`, every value from its answer: the inputs as given (a mixture's gas
 // column holds its composition as typed), the numbers shown (number columns hold numbers or
 // nothing), the status, a message (the problem, or `note` when there is none), then above_p200
-// ("yes", "no", or empty for a gas without P200 ratios or a result without a figure to compare) and
-// the P200 warnings; `extra`, a batch record's other fields, last.
+// ("yes", "no", or empty for a gas without P200 ratios or a result without a figure to compare),
+// the P200 warnings and the pressures read in MPa; `extra`, a batch record's other fields, last.
 void appendResultCsvRow(std::string& out, const CsvLayout& layout, std::optional<std::size_t> line,
                         const FillingResult& result, std::string_view note = {},
                         std::span<const std::string_view> extra = {});

@@ -121,6 +121,7 @@ void setInput(ordered_json& json, const FillingRequest& request) {
     setText(member["volume"], request.volume);
     if (request.tare) setText(member["tare"], *request.tare);
     if (request.workingPressure) setText(member["pressure"], *request.workingPressure);
+    if (request.testPressure) setText(member["testPressure"], *request.testPressure);
 }
 
 void setValues(ordered_json& json, const FillingAnswer& answer) {
@@ -134,6 +135,10 @@ void setValues(ordered_json& json, const FillingAnswer& answer) {
         setNumberOrNull(member["tare"], answer.tare);
         setNumberOrNull(member["gross"], shownNumber(answer.grossText));
     }
+    // Beside the pressures as typed, as read in MPa: "150公斤" is 14.709975.
+    if (answer.request.workingPressure)
+        setNumberOrNull(member["workingPressure"], answer.workingPressure);
+    if (answer.request.testPressure) setNumberOrNull(member["testPressure"], answer.testPressure);
 }
 
 // The gas's P200 pairs with their edition, or null when it has none.

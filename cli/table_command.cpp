@@ -9,6 +9,7 @@
 #include "cli/commands.hpp"
 #include "cli/console_output.hpp"
 #include "cli/filling_result.hpp"
+#include "cli/output_help.hpp"
 #include "cli/result_csv.hpp"
 #include "cli/result_json.hpp"
 #include "cli/temperature_series.hpp"
@@ -236,6 +237,7 @@ Command setupTableCommand(CLI::App& app) {
         app.add_subcommand("table",
                            "a filling table for one vessel over a series of highest service "
                            "temperatures, by default -40 to 60 °C in steps of 5");
+    command->footer(outputHelpText());
     command->add_option("GAS", options->gas, "the gas")->required();
     command->add_option("--volume", options->volume, std::string(kVolumeHelp))
         ->required()

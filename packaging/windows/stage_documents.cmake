@@ -1,5 +1,5 @@
 # Writes the documents of zip_layout.cmake into FOLDER as the zip holds them:
-#   cmake -DFOLDER=<folder> -P stage_documents.cmake
+#   cmake -DFOLDER=<folder> [-DGASFILL_ZIP_CLI_ONLY=ON] -P stage_documents.cmake
 # The zip's build and the package test's link check both stage them so.
 get_filename_component(top "${CMAKE_CURRENT_LIST_DIR}/../.." ABSOLUTE)
 include(${CMAKE_CURRENT_LIST_DIR}/zip_layout.cmake)

@@ -3,8 +3,15 @@
 # Markdown pages become .txt files that Notepad opens with a double click; their
 # links to each other are renamed to match (GASFILL_ZIP_LINK_RENAMES). The
 # package test checks every link of the pages against this list.
+# A zip of gasfill-cli alone (a build without the window, GASFILL_ZIP_CLI_ONLY)
+# has a README of its own, which does not describe gasfill.exe as there.
+if(GASFILL_ZIP_CLI_ONLY)
+    set(GASFILL_ZIP_README packaging/windows/README-cli.txt)
+else()
+    set(GASFILL_ZIP_README packaging/windows/README.txt)
+endif()
 set(GASFILL_ZIP_DOCUMENTS
-    README.txt=packaging/windows/README.txt
+    README.txt=${GASFILL_ZIP_README}
     LICENSE.txt=LICENSE
     COPYING-CoolProp.txt=calculation/eos/data/COPYING-CoolProp.txt
     guide.txt=docs/guide.md

@@ -21,6 +21,13 @@ const std::string kHeader =
     "line,gas,temperature,volume,tare,matched_gas,highest_service_temperature_C,volume_L,tare_kg,"
     "density_g_per_mL,coefficient_kg_per_L,mass_kg,gross_kg,status,message,above_p200,p200_warning";
 
+// With a pressure column: the pressure as typed after the tare, as read in MPa after the P200
+// columns.
+const std::string kPressureHeader =
+    "line,gas,temperature,volume,tare,pressure,matched_gas,highest_service_temperature_C,volume_L,"
+    "tare_kg,density_g_per_mL,coefficient_kg_per_L,mass_kg,gross_kg,status,message,above_p200,"
+    "p200_warning,working_pressure_MPa";
+
 const std::string kLibreOfficeRows[] = {
     kHeader + ",序号,钢印号,备注",
     "5,丙烷,60,47,15.2,丙烷,60,47,15.2,0.429,0.412,19.35,34.55,ok,,no,,1,A-0001,",
@@ -56,6 +63,19 @@ TEST(CliRegisters, ColumnsAreNamedNeverGuessed) {
         {"register-gbk.csv",      0, libreOffice,
          "gasfill-cli: $ is not UTF-8 at line 1: read as GB18030 (GBK); --encoding sets the encoding\n" + skippedTwo},
         {"register-utf16.txt",    0, libreOffice, skippedTwo},
+        // A register's stamped 公称工作压力 (LibreOffice's export): not used for a low-pressure gas
+        // (every such row failed), the pressure rule for the others, the pressure read in MPa
+        // beside the typed one; a bare 150 is no cylinder's MPa.
+        {"register-pressure.csv", 1, {kPressureHeader + ",序号,钢印号",
+            "3,丙烷,60,47,15.2,2.1,丙烷,60,47,15.2,0.429,0.412,19.35,34.55,ok,丙烷 is a low-pressure liquefied gas (critical temperature 96.67 °C > 65 °C): it is filled by the low-pressure formula; the pressure given is not used,no,,2.1,1,A-0001",
+            "4,二氧化碳,60,40,48,15,二氧化碳,60,40,48,0.607,0.607,24.31,72.31,ok,,no,,15,2,D-0001",
+            "5,二氧化碳,60,40,48,150公斤,二氧化碳,60,40,48,0.596,0.596,23.87,71.87,ok,,no,,14.709975,3,D-0002",
+            "6,六氟化硫,60,40,50,8,六氟化硫,60,40,50,1.192,1.192,47.68,97.68,ok,,yes,the ratio 1.192 kg/L is 12.5 % above UN P200 (ADR 2025): 1.06 kg/L at test pressure 70 bar,8,4,E-0001",
+            "7,液氯,60,40,30.5,2,氯,60,40,30.5,1.282,1.231,49.24,79.74,ok,氯 is a low-pressure liquefied gas (critical temperature 144 °C > 65 °C): it is filled by the low-pressure formula; the pressure given is not used,no,,2,5,A-0002",
+            "9,二氧化碳,60,40,48,,二氧化碳,60,40,48,,,,,supercritical,\"temperature \"\"60\"\" °C is above the critical temperature of 二氧化碳 (31.04 °C): there is no liquid; a high-pressure liquefied gas (critical temperature 31.04 °C ≤ 65 °C): it is filled by the cylinder's pressure; give --working-pressure (in a batch, a pressure column)\",,,,6,D-0003",
+            "10,二氧化碳,60,40,48,150,二氧化碳,60,40,48,,,,,implausiblePressure,\"working pressure 150 MPa is above 35 MPa, more than any cylinder of these gases is made for: 150 reads as 15 MPa if bar, 14.7 MPa if kgf/cm²; write the unit after the figure (150 bar, 150公斤 or a figure in MPa): no result\",,,150,7,D-0004",
+            "11,合计,,287,287.7,,,,,,,,,,totals,\"a totals row, passed through\",,,,合计,"},
+         "gasfill-cli: $: the header is line 2; 1 line above it is skipped as a title or a note\n"},
         // The header names the gas, and 容积 and 最高温度 are names too: never read by position.
         {"register-named-gas-only.csv", 0, {kHeader,
             "2,液氯,60,40,30,氯,60,40,30,1.282,1.231,49.24,79.24,ok,,no,",
@@ -114,6 +134,28 @@ TEST(CliRegisters, TotalsRowInJson) {
     EXPECT_EQ(
         rows[4],
         R"({"line":10,"status":"totals","text":"合计","fields":["合计","","","167","","94.7"]})");
+}
+
+// The JSON of the 公称工作压力 register: the rule each row was filled by, the
+// pressure read in MPa and the note that a low-pressure gas does not use it.
+TEST(CliRegisters, PressureRegisterInJson) {
+    const ProcessResult r = cli({"batch", "--json", testData("register-pressure.csv")});
+    EXPECT_EQ(r.exitStatus, 1);
+    const std::vector<std::string> rows = lines(r.out);
+    ASSERT_EQ(rows.size(), 8u) << r.out;
+    // clang-format off
+    const std::vector<std::string> parts = {
+        R"("status":"ok",)", R"("rule":"lowPressureFormula","workingPressure":2.1,)", R"("workingPressure":2.1},)", R"("notes":["pressureNotUsed"])",
+        R"("status":"ok",)", R"("rule":"workingPressure","workingPressure":15.0,)", R"("workingPressure":15.0},)", R"("mass":24.31,)",
+        R"("status":"ok",)", R"("pressure":"150公斤"})", R"("workingPressure":14.709975},)", R"("mass":23.87,)",
+    };
+    // clang-format on
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        EXPECT_TRUE(contains(rows[i / 4], parts[i])) << parts[i] << "\n" << rows[i / 4];
+    EXPECT_TRUE(contains(rows[5], R"("status":"supercritical")")) << rows[5];
+    EXPECT_TRUE(contains(rows[6], R"("status":"implausiblePressure")")) << rows[6];
+    EXPECT_TRUE(contains(rows[6], R"("workingPressure":150.0},)")) << rows[6];
+    EXPECT_TRUE(rows[7].starts_with(R"({"line":11,"status":"totals")")) << rows[7];
 }
 
 // A cell beginning with a stray quote swallowed up to 64 KiB of the lines after

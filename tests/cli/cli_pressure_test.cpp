@@ -217,12 +217,12 @@ TEST(CliPressure, BatchTakesThePressureColumnAndADefault) {
     EXPECT_EQ(r.exitStatus, 0) << r.err;
     const std::vector<std::string> rows = lines(r.out);
     ASSERT_EQ(rows.size(), 4u) << r.out;
-    EXPECT_EQ(rows[1], "2,二氧化碳,60,40,,15,二氧化碳,60,40,,0.607,0.607,24.31,,ok,,no,");
+    EXPECT_EQ(rows[1], "2,二氧化碳,60,40,,15,二氧化碳,60,40,,0.607,0.607,24.31,,ok,,no,,15");
     EXPECT_EQ(
         rows[2],
         "3,二氧化碳,60,40,,20,二氧化碳,60,40,,0.725,0.725,29.01,,ok,,yes,the ratio 0.725 kg/L "
-        "is 6.6 % above UN P200 (ADR 2025): 0.68 kg/L at test pressure 190 bar");
-    EXPECT_EQ(rows[3], "4,丙烷,60,47,,,丙烷,60,47,,0.429,0.412,19.35,,ok,,no,");
+        "is 6.6 % above UN P200 (ADR 2025): 0.68 kg/L at test pressure 190 bar,20");
+    EXPECT_EQ(rows[3], "4,丙烷,60,47,,,丙烷,60,47,,0.429,0.412,19.35,,ok,,no,,");
     // A register's stamped pressure for a low-pressure gas: not used, and said so.
     const ProcessResult given = cliReading("丙烷,60,47,,2.1\n", {"batch"});
     EXPECT_EQ(given.exitStatus, 0);
