@@ -87,7 +87,10 @@ TEST(MixtureModel, FugacityCoefficientsAreDerivativesOfTheHelmholtzEnergy) {
         EXPECT_NEAR(mean, r.alpha + z - 1 - std::log(z), 1e-12);
         const double volume = 1 / rho;  // one mole in all
         for (std::size_t i = 0; i < x.size(); ++i) {
-            const double h = 1e-6 * x[i];
+            // A step this size keeps both the difference's truncation (h²)
+            // and its rounding (one ulp of n·α^r over h, larger with a
+            // coarser libm, as Windows' is) well below the tolerance.
+            const double h = 1e-5 * x[i];
             std::vector<double> up = x, down = x;
             up[i] += h;
             down[i] -= h;

@@ -44,6 +44,7 @@ class SampledIsotherm {
     }
 
     std::optional<double> stableDensity(double pascal) const {
+        tie = false;
         std::optional<Point> best;
         for (std::size_t i = 1; i < samples_.size(); ++i) {
             if (!(samples_[i - 1].p < pascal && pascal <= samples_[i].p)) continue;
@@ -53,11 +54,18 @@ class SampledIsotherm {
                 (at(middle).p < pascal ? lo : hi) = middle;
             }
             const Point root = at(0.5 * (lo + hi));
+            if (best && std::fabs(root.gibbs - best->gibbs) < kGibbsTie) tie = true;
             if (!best || root.gibbs < best->gibbs) best = root;
         }
         if (!best) return std::nullopt;
         return best->rho;
     }
+
+    // Whether the last stableDensity found two roots whose Gibbs energies
+    // (over RT) differ by less than kGibbsTie: the pressure lies on the
+    // saturation pressure within the equation's precision, where either
+    // root is the state and the rounding of each platform's libm decides.
+    bool lastWasTie() const { return tie; }
 
     // The pressures between which p(ρ) has three roots: the first local
     // maximum and the last local minimum of the samples.
@@ -87,9 +95,12 @@ class SampledIsotherm {
                 std::log(delta) + r.alpha + delta * r.dDelta};
     }
 
+    static constexpr double kGibbsTie = 1e-7;
+
     const EquationOfState& eos_;
     double kelvin_;
     std::vector<Point> samples_;
+    mutable bool tie = false;
 };
 
 // States inside such loops, the ratio the pressure rule shows: the stable
@@ -143,7 +154,7 @@ TEST(NearCritical, DensityIsTheStableStateAroundEachCriticalPoint) {
                     pressures.push_back(loop->first + (loop->second - loop->first) * k / 10);
             for (const double pascal : pressures) {
                 const std::optional<double> expected = isotherm.stableDensity(pascal);
-                if (!expected) continue;  // denser than the samples reach
+                if (!expected || isotherm.lastWasTie()) continue;  // beyond the samples, or a tie
                 ++compared;
                 const eos::DensityResult result = eos::densityAt(eos, kelvin, pascal);
                 // Inside a loop narrower than the samples' spacing the two
