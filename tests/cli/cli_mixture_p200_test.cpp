@@ -73,8 +73,8 @@ TEST(CliMixtureP200, CompositionFaultsSayWhatIsWrong) {
         {"丙烷 70.5% + 正丁烷 31%", "compositionNot100",  "gasfill-cli: composition \"丙烷 70.5% + 正丁烷 31%\": the percentages sum to 101.5, not 100\n"},
         {"丙皖 70% + 正丁烷 30%",   "unknownComponent",   "gasfill-cli: composition \"丙皖 70% + 正丁烷 30%\": unknown component \"丙皖\": not found; other gases with similar names: 丙炔, 丙烷, 丙烯 (see 'gasfill-cli list')\n"},
         {"丁烷 50% + 正丁烷 50%",   "duplicateComponent", "gasfill-cli: composition \"丁烷 50% + 正丁烷 50%\": n-丁烷 is named twice: give each gas once, with its whole percentage\n"},
-        {"丙烷 70% + ",             "badComposition",     "gasfill-cli: composition \"丙烷 70% + \": write each component as a gas name and its mass percentage, joined by \"+\", e.g. 丙烷 70% + 正丁烷 30%\n"},
-        {"丙烷 + 正丁烷",           "badComposition",     "gasfill-cli: composition \"丙烷 + 正丁烷\": write each component as a gas name and its mass percentage, joined by \"+\", e.g. 丙烷 70% + 正丁烷 30%\n"},
+        {"丙烷 70% + ",             "badComposition",     "gasfill-cli: composition \"丙烷 70% + \": a component is empty; write each component as a gas name and its mass percentage, joined by \"+\", e.g. 丙烷 70% + 正丁烷 30%\n"},
+        {"丙烷 + 正丁烷",           "badComposition",     "gasfill-cli: composition \"丙烷 + 正丁烷\": cannot read \"丙烷\"; write each component as a gas name and its mass percentage, joined by \"+\", e.g. 丙烷 70% + 正丁烷 30%\n"},
         // Issue 22: the everyday names of LPG were 未知气体 with no hint.
         {"液化气",                  "needsComposition",   "gasfill-cli: \"液化气\" is a mixture: give its composition by mass, e.g. 丙烷 70% + 正丁烷 30%\n"},
         {"民用液化气",              "needsComposition",   "gasfill-cli: \"民用液化气\" is a mixture: give its composition by mass, e.g. 丙烷 70% + 正丁烷 30%\n"},
