@@ -130,6 +130,23 @@ TEST(CliMixtureP200, CompositionsAsWrittenOnASheet) {
     }
 }
 
+// A component at 0 % was left out silently: the text, the CSV and the JSON
+// each say so.
+TEST(CliMixtureP200, AComponentAt0PercentIsNotedInEveryFormat) {
+    const std::string typed = "丙烷70%+丁烷30%+异丁烷0%";
+    const std::string note = "异丁烷 at 0 %: left out of the mixture";
+    const ProcessResult text = cli({"calc", typed, "60", "47"});
+    EXPECT_TRUE(contains(text.out, "note              " + note + "\n")) << text.out;
+    const ProcessResult csv = cli({"calc", typed, "60", "47", "--csv"});
+    EXPECT_TRUE(contains(csv.out, note)) << csv.out;
+    const ProcessResult json = cli({"calc", typed, "60", "47", "--json"});
+    EXPECT_TRUE(contains(json.out, "\"notes\":[\"zeroComponentsLeftOut\"],\"note\":\"" + note))
+        << json.out;
+    const ProcessResult table =
+        cli({"table", typed, "--volume", "47", "--from", "60", "--to", "60"});
+    EXPECT_TRUE(contains(table.out, note)) << table.out;
+}
+
 // Above the lowest critical temperature of its components a mixture has no liquid.
 TEST(CliMixtureP200, MixtureAboveAComponentsCriticalTemperatureHasNoResult) {
     const ProcessResult r = cli({"calc", "丙烷 70% + 正丁烷 30%", "100", "47"});
