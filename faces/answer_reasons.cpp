@@ -208,14 +208,14 @@ AnswerReason Reasons::ofPressure() const {
             const std::string where =
                 temperature + " °C、" + pressure + " MPa（" + std::string(chineseWhich) + "）";
             if (answer_.status == FillingStatus::noConvergence)
-                return {name + "的状态方程在 " + where + " 下没有稳定的密度：无结果",
+                return {name + "的状态方程在 " + where + "下没有稳定的密度：无结果",
                         "the equation of state of " + name + " gives no stable density at " +
                             temperature + " °C and " + pressure + " MPa (" + std::string(which) +
                             "): no result"};
             const std::string range = celsius(equation.tripleT) + " to " + celsius(equation.maxT) +
                                       " °C, up to " + shortest(equation.maxP / 1e6) +
                                       " MPa absolute";
-            return {"在 " + where + " 下，" + name + "超出其状态方程的范围（" +
+            return {"在 " + where + "下，" + name + "超出其状态方程的范围（" +
                         celsius(equation.tripleT) + " 至 " + celsius(equation.maxT) + " °C，最高 " +
                         shortest(equation.maxP / 1e6) + " MPa 绝对压力）：无结果",
                     "at " + temperature + " °C and " + pressure + " MPa (" + std::string(which) +
