@@ -3,11 +3,8 @@
 #include <array>
 #include <charconv>
 
-#include "calculation/ambiguous_name.hpp"
-#include "calculation/density.hpp"
 #include "calculation/fixed_format.hpp"
 #include "calculation/p200_comparison.hpp"
-#include "calculation/working_pressure.hpp"
 #include "cli/terminal_text.hpp"
 #include "faces/answer_reasons.hpp"
 #include "faces/answer_texts.hpp"
