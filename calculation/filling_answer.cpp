@@ -290,6 +290,8 @@ FillingAnswer answerFilling(const FillingRequest& request, const FoundGas& found
         answer.status = compositionStatus(found.composition->fault);
         return answer;
     }
+    if (found.mixture() != nullptr && !found.composition->zeroComponents.empty())
+        note(answer, FillingNote::zeroComponentsLeftOut);
     if (const GasRecord* gas = found.record()) {
         answer.classedBy = gas;
         answer.range = {gas->rangeLow, gas->rangeHigh};

@@ -55,8 +55,10 @@ enum class FillingNote {
     aboveP200,
     // The ratio shown is above the UN P200 (5)(b) ratio at the test pressure.
     aboveTestPressureRatio,
+    // Components typed at 0 % were left out of the mixture (MixtureParse::zeroComponents).
+    zeroComponentsLeftOut,
 };
-inline constexpr FillingNote kLastFillingNote = FillingNote::aboveTestPressureRatio;
+inline constexpr FillingNote kLastFillingNote = FillingNote::zeroComponentsLeftOut;
 
 // The texts the range displays show: a row's rangeLow and rangeHigh, a
 // mixture's, or two empty texts. Catalogue texts, which live for the whole run.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "batch_header_names_text.hpp"
+#include "catalogue/blank_trim.hpp"
 
 namespace gasfill::cli {
 namespace {
@@ -76,16 +77,11 @@ constexpr std::string_view kColumnTitles[kBatchColumnCount] = {
 constexpr std::string_view kColumnWords[kBatchColumnCount] = {"gas", "temperature", "volume",
                                                               "tare", "pressure"};
 
+constexpr std::string_view kHeaderBlanks = " \t";
+
 constexpr std::size_t kRequired = 3;  // gas, temperature, volume
 
 constexpr std::string_view kTotalsWords[] = {"合计", "总计", "小计"};
-
-std::string_view trimmed(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    return text;
-}
 
 // "水容积(L)", "温度（℃）", "Tare [kg]", "皮重【kg】": the name before the bracket.
 std::string_view withoutUnit(std::string_view name) {
@@ -93,7 +89,7 @@ std::string_view withoutUnit(std::string_view name) {
         const std::size_t at = name.find(open);
         if (at != std::string_view::npos && at > 0) name = name.substr(0, at);
     }
-    return trimmed(name);
+    return trimBlanks(name, kHeaderBlanks);
 }
 
 bool equalIgnoringAsciiCase(std::string_view a, std::string_view b) {
@@ -150,7 +146,7 @@ std::string BatchColumns::nameOf(std::size_t field) const {
 }
 
 std::optional<HeaderNameMeaning> headerNameMeaning(std::string_view name) {
-    const std::string_view bare = withoutUnit(trimmed(name));
+    const std::string_view bare = withoutUnit(trimBlanks(name, kHeaderBlanks));
     for (const KnownName& known : kKnownNames)
         if (equalIgnoringAsciiCase(bare, known.name)) return known.meaning;
     return std::nullopt;

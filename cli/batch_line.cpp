@@ -2,24 +2,17 @@
 
 #include <algorithm>
 
+#include "catalogue/blank_trim.hpp"
 #include "cli/csv_text.hpp"
 
 namespace gasfill::cli {
 namespace {
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
+constexpr std::string_view kFieldBlanks = " \t";
 
 // Cuts the blanks around `field` in place.
 void trim(std::string& field) {
-    const std::string_view kept = trimmed(field);
+    const std::string_view kept = trimBlanks(field, kFieldBlanks);
     if (kept.size() == field.size()) return;
     const auto first = static_cast<std::size_t>(kept.data() - field.data());
     field.erase(first + kept.size());
@@ -37,7 +30,7 @@ char separatorOf(std::string_view firstContentLine) {
 void readBatchLine(std::string_view line, char separator, BatchLine& into) {
     into.kind = BatchLineKind::skipped;
     into.problem.clear();
-    const std::string_view content = trimmed(line);
+    const std::string_view content = trimBlanks(line, kFieldBlanks);
     if (content.empty() || content.front() == '#') {
         into.fields.clear();
         return;

@@ -66,6 +66,8 @@ std::string resultText(const FillingResult& result) {
     if (const Mixture* mixture = result.mixture()) {
         for (std::size_t i = 0; i < mixture->components.size(); ++i)
             text += labelled(i == 0 ? "components" : "", componentText(mixture->components[i]));
+        if (answer.has(FillingNote::zeroComponentsLeftOut))
+            text += labelled("note", zeroComponentsNoteInEnglish(*answer.found.composition));
     } else if (record != nullptr) {
         text += labelled("CAS number", record->cas);
     }

@@ -3,19 +3,19 @@
 #include <array>
 #include <charconv>
 
-#include "calculation/ambiguous_name.hpp"
-#include "calculation/density.hpp"
 #include "calculation/fixed_format.hpp"
 #include "calculation/p200_comparison.hpp"
-#include "calculation/working_pressure.hpp"
 #include "cli/terminal_text.hpp"
+#include "faces/answer_reasons.hpp"
 #include "faces/answer_texts.hpp"
 
 namespace gasfill::cli {
 
 namespace {
 
-// The shortest text that reads back as `value`: "90", "100.5".
+// The command line's way of quoting what was typed: escaped for a terminal.
+const TypedTextStyle kTerminalText{quoteArgument, escapeForTerminal};
+
 std::string shortest(double value) {
     std::array<char, 32> buffer{};
     const auto end =
@@ -23,90 +23,17 @@ std::string shortest(double value) {
     return {buffer.data(), end};
 }
 
-std::string celsius(double kelvin) {
-    return formatFixed(kelvin - kCelsiusToKelvin, 2);
-}
-
-std::string withSuggestions(std::string text, const std::vector<std::string_view>& suggestions) {
-    // Other gases, never "did you mean": a near name is not the same gas.
-    for (std::size_t i = 0; i < suggestions.size(); ++i)
-        text += (i == 0 ? ": not found; other gases with similar names: " : ", ") +
-                escapeForTerminal(suggestions[i]);
-    return text + " (see 'gasfill-cli list')";
-}
-
-// "二氧化碳 is a high-pressure liquefied gas", "the mixture is a high-pressure
-// mixture (its component 乙烷 ...)": the subject of the class's explanation.
+// "二氧化碳", or "the mixture": the subject of the class's explanation.
 std::string classSubject(const FillingAnswer& answer) {
     if (answer.record() != nullptr) return std::string(answer.record()->name);
     return "the mixture";
-}
-
-std::string problemOfPressure(const FillingResult& result) {
-    const FillingAnswer& answer = result.answer;
-    const FillingRequest& request = answer.request;
-    const bool test = answer.testPressureAtFault;
-    const std::string_view which = test ? "test pressure" : "working pressure";
-    const std::string_view typed =
-        test ? request.testPressure.value_or("") : request.workingPressure.value_or("");
-    switch (answer.status) {
-        case FillingStatus::noEquation:
-            if (answer.gasClass == GasClass::permanent)
-                return classSubject(answer) + " is a permanent gas (critical temperature " +
-                       std::string(answer.classedBy->rangeHigh) +
-                       " °C ≤ -50 °C): gasfill has no filling rule by pressure for it";
-            if (answer.record() == nullptr)
-                return "the mixture is " + classExplanation(answer) +
-                       "; gasfill has no equation of state for this mixture: no answer by the "
-                       "pressure rule";
-            return classSubject(answer) +
-                   " is a high-pressure liquefied gas, but gasfill has no equation of state for "
-                   "it: no answer by the pressure rule";
-        case FillingStatus::badPressure:
-            return std::string(which) + " " + quoteArgument(typed) +
-                   " is not a pressure above 0 (MPa, or a number followed by MPa, bar, kgf/cm², "
-                   "kPa or psi)";
-        case FillingStatus::implausiblePressure:
-            return implausiblePressureReason(*answer.workingPressureReading);
-        case FillingStatus::testBelowWorking:
-            return "test pressure " + quoteArgument(request.testPressure.value_or("")) + " (" +
-                   shortest(*answer.testPressure) + " MPa) is below the working pressure " +
-                   quoteArgument(request.workingPressure.value_or("")) + " (" +
-                   shortest(*answer.workingPressure) +
-                   " MPa): a cylinder's test pressure is above its working pressure; check both";
-        case FillingStatus::outsideEquationRange:
-        case FillingStatus::noConvergence: {
-            const double temperature = test ? kP200TemperatureC : *answer.temperature;
-            const double pressure = test ? *answer.testPressure : *answer.workingPressure;
-            const std::string name(answer.found.singleGas()->name);
-            const eos::EquationOfState& equation = *answer.equation;
-            if (answer.status == FillingStatus::noConvergence)
-                return "the equation of state of " + name + " gives no stable density at " +
-                       shortest(temperature) + " °C and " + shortest(pressure) + " MPa (" +
-                       std::string(which) + "): no result";
-            return "at " + shortest(temperature) + " °C and " + shortest(pressure) + " MPa (" +
-                   std::string(which) + ") " + name +
-                   " is outside the range of its equation of state (" + celsius(equation.tripleT) +
-                   " to " + celsius(equation.maxT) + " °C, up to " + shortest(equation.maxP / 1e6) +
-                   " MPa absolute): no result";
-        }
-        default:
-            break;
-    }
-    return {};
 }
 
 }  // namespace
 
 GasFinding findGasNamed(std::string_view text) {
     GasFinding finding{findGasOrMixture(text), {}};
-    const FoundGas& found = finding.found;
-    // A composition gets no near names as a whole; its unknown component does.
-    if (found.composition && found.composition->fault == MixtureFault::unknownComponent)
-        finding.suggestions = suggestGasNames(found.composition->faultName);
-    else if (!found.match && !found.composition && !found.mixtureNameOnly &&
-             found.ambiguousNames.empty())
-        finding.suggestions = suggestGasNames(text);
+    finding.suggestions = nearNames(finding.found, text);
     return finding;
 }
 
@@ -120,86 +47,7 @@ FillingResult computeFilling(const FillingRequest& request, const GasFinding& ga
 }
 
 std::string FillingResult::problem() const {
-    const FillingRequest& request = answer.request;
-    const std::optional<MixtureParse>& composition = answer.found.composition;
-    switch (answer.status) {
-        case FillingStatus::ok:
-        case FillingStatus::clear:
-            return {};
-        case FillingStatus::unknownGas:
-            return withSuggestions("unknown gas " + quoteArgument(request.gas), suggestions);
-        case FillingStatus::badTemperature:
-            return "temperature " + quoteArgument(request.temperature) +
-                   " is not a number of °C at or above -273.15";
-        case FillingStatus::belowRange: {
-            const GasRecord& gas =
-                answer.statusComponent != nullptr ? *answer.statusComponent : *answer.record();
-            if (mixture())
-                return "temperature " + quoteArgument(request.temperature) +
-                       " °C is below the lower range limit of " + std::string(gas.name) + " (" +
-                       std::string(gas.rangeLow) + " °C), a component of the mixture: no result";
-            return "temperature " + quoteArgument(request.temperature) +
-                   " °C is below the lower range limit of " + std::string(gas.name) + " (" +
-                   std::string(gas.rangeLow) +
-                   " °C): the density correlation gives no result there";
-        }
-        case FillingStatus::supercritical: {
-            const std::string explanation = classExplanation(answer);
-            const std::string tail = explanation.empty() ? "" : "; " + explanation;
-            if (mixture()) {
-                const GasRecord& component = *answer.statusComponent;
-                return "temperature " + quoteArgument(request.temperature) +
-                       " °C is above the critical temperature of " + std::string(component.name) +
-                       " (" + std::string(component.rangeHigh) +
-                       " °C), a component of the mixture: there is no liquid" + tail;
-            }
-            return "temperature " + quoteArgument(request.temperature) +
-                   " °C is above the critical temperature of " + std::string(record()->name) +
-                   " (" + std::string(record()->rangeHigh) + " °C): there is no liquid" + tail;
-        }
-        case FillingStatus::badVolume:
-            return "volume " + quoteArgument(request.volume) +
-                   " is not a number of litres above zero";
-        case FillingStatus::needsComposition:
-            return quoteArgument(request.gas) +
-                   " is a mixture: give its composition by mass, e.g. " +
-                   std::string(kCompositionExample);
-        case FillingStatus::badComposition:
-            return "composition " + quoteArgument(request.gas) +
-                   ": write each component as a gas name and its mass percentage, joined by "
-                   "\"+\", e.g. " +
-                   std::string(kCompositionExample);
-        case FillingStatus::compositionNot100:
-            return "composition " + quoteArgument(request.gas) + ": the percentages sum to " +
-                   shortest(composition->percentSum) + ", not 100";
-        case FillingStatus::unknownComponent:
-            return withSuggestions("composition " + quoteArgument(request.gas) +
-                                       ": unknown component " +
-                                       quoteArgument(composition->faultName),
-                                   suggestions);
-        case FillingStatus::ambiguousGas:
-            return quoteArgument(request.gas) + " " +
-                   ambiguousNameReason(answer.found.ambiguousNames) + " (see 'gasfill-cli list')";
-        case FillingStatus::ambiguousComponent:
-            return "composition " + quoteArgument(request.gas) + ": " +
-                   quoteArgument(composition->faultName) + " " +
-                   ambiguousNameReason(composition->ambiguousNames);
-        case FillingStatus::duplicateComponent:
-            return "composition " + quoteArgument(request.gas) + ": " +
-                   escapeForTerminal(composition->faultName) +
-                   " is named twice: give each gas once, with its whole percentage";
-        case FillingStatus::badTare:
-            return "tare " + quoteArgument(request.tare.value_or("")) +
-                   " is not a mass of kg at or above 0";
-        case FillingStatus::noEquation:
-        case FillingStatus::badPressure:
-        case FillingStatus::implausiblePressure:
-        case FillingStatus::testBelowWorking:
-        case FillingStatus::outsideEquationRange:
-        case FillingStatus::noConvergence:
-            return problemOfPressure(*this);
-    }
-    return {};
+    return answerReason(answer, suggestions, kTerminalText).english;
 }
 
 std::string matchedGasText(const FillingResult& result) {
@@ -247,32 +95,6 @@ std::vector<std::string> p200Warnings(const FillingAnswer& answer) {
     return warnings;
 }
 
-std::string classExplanation(const FillingAnswer& answer) {
-    if (!answer.gasClass) return {};
-    switch (*answer.gasClass) {
-        case GasClass::lowPressureLiquefied:
-            return {};
-        case GasClass::highPressureLiquefied: {
-            const std::string critical(answer.classedBy->rangeHigh);
-            std::string text =
-                answer.record() != nullptr
-                    ? "a high-pressure liquefied gas (critical temperature " + critical +
-                          " °C ≤ 65 °C): it is filled by the cylinder's pressure"
-                    : "a high-pressure mixture (its component " +
-                          std::string(answer.classedBy->name) + " has the critical temperature " +
-                          critical + " °C ≤ 65 °C): it is filled by the cylinder's pressure";
-            if (answer.reason == RuleReason::workingPressureGiven) return text;
-            const GasRecord* gas = answer.found.singleGas();
-            if (gas == nullptr || pressureRuleEquation(*gas) == nullptr)
-                return text + ", for which gasfill has no equation of state";
-            return text + "; give --working-pressure (in a batch, a pressure column)";
-        }
-        case GasClass::permanent:
-            return "a permanent gas, filled by pressure, not by this formula";
-    }
-    return {};
-}
-
 std::string answerNote(const FillingAnswer& answer) {
     std::string note;
     if (answer.has(FillingNote::filledByPressure)) {
@@ -286,6 +108,8 @@ std::string answerNote(const FillingAnswer& answer) {
                                    std::string(answer.classedBy->rangeHigh) +
                                    " °C > 65 °C): it is filled by the low-pressure formula; the "
                                    "pressure given is not used");
+    if (answer.has(FillingNote::zeroComponentsLeftOut))
+        note = joinNotes(note, zeroComponentsNoteInEnglish(*answer.found.composition));
     return note;
 }
 

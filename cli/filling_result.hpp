@@ -10,6 +10,7 @@
 
 #include "calculation/filling_answer.hpp"
 #include "calculation/mixture.hpp"
+#include "faces/answer_reasons.hpp"
 
 namespace gasfill {
 class PressureRatioCache;
@@ -57,12 +58,12 @@ std::string componentText(const MixtureComponent& component);
 // above, the (5)(b) ratio at the test pressure included.
 std::vector<std::string> p200Warnings(const FillingAnswer& answer);
 
-// What the class means for filling, for a gas or mixture not filled by the
-// low-pressure formula; empty for the others.
-std::string classExplanation(const FillingAnswer& answer);
+// What the class means for filling (faces/answer_reasons.hpp).
+using gasfill::classExplanation;
 
 // The notes every format shows beside the figures: the class's guidance
-// without a working pressure, a pressure not used; "; " between them.
+// without a working pressure, a pressure not used, components at 0 % left
+// out; "; " between them.
 std::string answerNote(const FillingAnswer& answer);
 
 // "filled by pressure: at 60 °C the cylinder reaches 15 MPa (working pressure)".

@@ -64,6 +64,8 @@ constexpr std::array kNoteWords{
               "above a UN P200 maximum filling ratio"},
     NoteWords{FillingNote::aboveTestPressureRatio, "aboveTestPressureRatio", "高于试验压力下 UN P200 (5)(b) 的充装率",
               "above the UN P200 (5)(b) ratio at the test pressure"},
+    NoteWords{FillingNote::zeroComponentsLeftOut, "zeroComponentsLeftOut", "0% 的组分未计入",
+              "components at 0 % are left out of the mixture"},
 };
 // clang-format on
 static_assert(kNoteWords.size() == static_cast<std::size_t>(kLastFillingNote) + 1);

@@ -2,26 +2,29 @@
 
 #include "calculation/fixed_format.hpp"
 #include "calculation/mixture.hpp"
+#include "faces/answer_reasons.hpp"
 #include "faces/answer_texts.hpp"
 
 namespace gasfill {
 
 namespace {
 
-std::string compositionNote(const CalculateDisplays& shown) {
+// Why the display shows the status rather than a figure, the CLI's reason
+// in Chinese; for a composition at fault also how to write one.
+std::string statusNote(const FillingAnswer& answer) {
     using enum FillingStatus;
-    const std::string example = "例如：" + std::string(kCompositionExample);
-    switch (shown.status) {
-        case needsComposition:
-            return "混合气体请输入各组分及其质量百分数，" + example;
+    const std::string reason =
+        answerReason(answer, nearNames(answer.found, answer.request.gas)).chinese;
+    switch (answer.status) {
         case badComposition:
         case compositionNot100:
         case unknownComponent:
         case duplicateComponent:
         case ambiguousComponent:
-            return shown.densityText + "\n各组分的质量百分数合计为100%，" + example;
+            return reason + "\n各组分的质量百分数合计为100%，例如：" +
+                   std::string(kCompositionExample);
         default:
-            return {};
+            return reason;
     }
 }
 
@@ -76,7 +79,9 @@ CalculateDisplays describeForWindow(const FillingAnswer& answer, std::string_vie
     shown.status = texts.status;
     shown.densityText = texts.densityText;
     shown.massText = texts.massText;
-    shown.densityNote = compositionNote(shown);
+    // badVolume shows its status in the mass display, beside the density.
+    (answer.status == FillingStatus::badVolume ? shown.massNote : shown.densityNote) =
+        statusNote(answer);
     if (const GasRecord* record = answer.record(); record && answer.request.gas != record->name)
         shown.gasBoxText = record->name;
 
@@ -84,6 +89,8 @@ CalculateDisplays describeForWindow(const FillingAnswer& answer, std::string_vie
     if (shown.filledByPressureMark) addLine(shown.massNote, filledByPressureNote());
     if (answer.has(FillingNote::pressureNotUsed))
         addLine(shown.massNote, noteChineseText(FillingNote::pressureNotUsed));
+    if (answer.has(FillingNote::zeroComponentsLeftOut))
+        addLine(shown.massNote, zeroComponentsNote(*answer.found.composition));
     if (answer.ok()) describeLimits(answer, shown.massNote);
     shown.massAboveP200 = answer.ok() && (answer.has(FillingNote::aboveP200) ||
                                           answer.has(FillingNote::aboveTestPressureRatio));

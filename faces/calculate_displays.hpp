@@ -24,12 +24,13 @@ struct CalculateDisplays {
     // The listed name the results are for, when the gas box names the gas
     // otherwise ("液氨" for 氨, "丙烷 "); empty to leave the box as typed.
     std::string gasBoxText;
-    // The density display's tooltip: how to type a composition where one is
-    // asked for or could not be read, with the whole fault text (a long
-    // component name does not fit the display); empty otherwise.
+    // The density display's tooltip and description where it shows a status:
+    // why (answerReason's Chinese text, which names whatever a display cut
+    // short), and for a composition how to type one; empty for figures.
     std::string densityNote;
-    // The mass display's tooltip and description: the answer's notes and the
-    // gas's UN P200 ratios beside the coefficient or ratio shown.
+    // The mass display's tooltip and description: why for badVolume, the
+    // answer's notes, and the gas's UN P200 ratios beside the coefficient or
+    // ratio shown.
     std::string massNote;
     // The figure shown is above one of those ratios, or above the (5)(b)
     // ratio at the test pressure: the mass display is marked.

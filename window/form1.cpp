@@ -20,6 +20,7 @@
 #include "window/link_target.hpp"
 #include "window/platform_window.hpp"
 #include "window/pressure_box.hpp"
+#include "window/qt_text.hpp"
 #include "window/song_font.hpp"
 #include "window/spoken_display.hpp"
 
@@ -30,10 +31,6 @@ namespace {
 constexpr QSize kClientSize(316, 443);
 constexpr QPoint kOpeningPosition(477, 140);
 constexpr int kEntryPointSize = 9;
-
-QString qtText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QStringList gasList() {
     QStringList names;

@@ -15,23 +15,16 @@
 #include "window/fitted_text.hpp"
 #include "window/form1.hpp"
 #include "window/form1_elements.hpp"
+#include "window/qt_text.hpp"
 
 namespace gasfill {
 
 namespace {
 
-std::string coreText(const QString& text) {
-    return text.toStdString();
-}
-
-QString shownText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // A note says what a result display cannot show in its box; the copy hint
 // stays after it.
 QString withCopyHint(const QString& note) {
-    const QString hint = shownText(kCopyHint);
+    const QString hint = qtText(kCopyHint);
     return note.isEmpty() ? hint : note + u'\n' + hint;
 }
 
@@ -77,8 +70,8 @@ void Form1::showGasName(const QString& name) {
 void Form1::showRange() {
     const std::string gas = coreText(Combo1->currentText());
     const RangeTexts range = rangeFor_(gas);
-    Label1->setText(shownText(range.low));
-    Label2->setText(shownText(range.high));
+    Label1->setText(qtText(range.low));
+    Label2->setText(qtText(range.high));
     showPressureBox(*Combo3, *Label28, asksWorkingPressure(gas));
 }
 
@@ -103,10 +96,10 @@ void Form1::label12Click() {
     const CalculateDisplays shown = calculateDisplays(
         coreText(Combo1->currentText()), coreText(Label1->text()), coreText(Text1->text()),
         coreText(Combo2->currentText()), coreText(Combo3->currentText()));
-    showDensity(shownText(shown.densityText), shownText(shown.densityNote));
-    showMass(shownText(shown.massText), shownText(shown.massNote), shown.massAboveP200);
+    showDensity(qtText(shown.densityText), qtText(shown.densityNote));
+    showMass(qtText(shown.massText), qtText(shown.massNote), shown.massAboveP200);
     showFilledByPressureMark(filledByPressure_, shown.filledByPressureMark);
-    if (!shown.gasBoxText.empty()) showGasName(shownText(shown.gasBoxText));
+    if (!shown.gasBoxText.empty()) showGasName(qtText(shown.gasBoxText));
 }
 
 // Ends the event loop, and with it the program, with status 0.

@@ -9,6 +9,7 @@
 
 #include "catalogue/gas_lookup.hpp"
 #include "window/popup_press_replay.hpp"
+#include "window/qt_text.hpp"
 
 namespace gasfill {
 
@@ -31,8 +32,7 @@ class LookupCompleter final : public QCompleter {
 void showNamesMatching(QStandardItemModel& names, const QString& fragment) {
     names.clear();
     for (std::string_view name : listedNamesMatching(fragment.toStdString())) {
-        auto* row =
-            new QStandardItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        auto* row = new QStandardItem(qtText(name));
         row->setData(fragment, kTypedTextRole);
         row->setEditable(false);
         names.appendRow(row);

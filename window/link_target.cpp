@@ -9,13 +9,11 @@
 #include <QWidget>
 #include <utility>
 
+#include "window/qt_text.hpp"
+
 namespace gasfill {
 
 namespace {
-
-QString qtText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 PageOpener& pageOpener() {
     static PageOpener opener;

@@ -6,6 +6,7 @@
 #include "calculation/filling_answer.hpp"
 #include "faces/calculate_displays.hpp"
 #include "window/form1_elements.hpp"
+#include "window/qt_text.hpp"
 #include "window/song_font.hpp"
 
 namespace gasfill {
@@ -14,10 +15,6 @@ namespace {
 
 constexpr int kCaptionPointSize = 9;
 constexpr QChar kMarkSign = u'※';
-
-QString qtText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QLabel* createNote(QWidget& form, const QString& name, const QString& text, const QRect& geometry,
                    const QColor& colour, Qt::Alignment alignment) {

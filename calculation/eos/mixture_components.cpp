@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 
+#include "catalogue/blank_trim.hpp"
 #include "eos/mixture_data.hpp"
 
 namespace gasfill::eos {
@@ -52,32 +53,6 @@ bool sameAsciiFolded(std::string_view a, std::string_view b) noexcept {
     return true;
 }
 
-std::string_view trimmed(std::string_view text) noexcept {
-    constexpr std::string_view kWideSpace = "\u3000";
-    for (bool cut = true; cut;) {
-        cut = false;
-        while (!text.empty() && (text.front() == ' ' || text.front() == '\t' ||
-                                 text.front() == '\r' || text.front() == '\n')) {
-            text.remove_prefix(1);
-            cut = true;
-        }
-        while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' ||
-                                 text.back() == '\n')) {
-            text.remove_suffix(1);
-            cut = true;
-        }
-        if (text.starts_with(kWideSpace)) {
-            text.remove_prefix(kWideSpace.size());
-            cut = true;
-        }
-        if (text.ends_with(kWideSpace)) {
-            text.remove_suffix(kWideSpace.size());
-            cut = true;
-        }
-    }
-    return text;
-}
-
 }  // namespace
 
 std::span<const EquationOfState* const> mixtureComponents() noexcept {
@@ -92,7 +67,7 @@ const EquationOfState* mixtureComponentForCas(std::string_view cas) noexcept {
 }
 
 const EquationOfState* mixtureComponentNamed(std::string_view text) noexcept {
-    const std::string_view name = trimmed(text);
+    const std::string_view name = trimBlanks(text, " \t\r\n");
     if (name.empty()) return nullptr;
     for (const EquationOfState* eos : mixtureComponents())
         if (eos->cas == name || eos->name == name || sameAsciiFolded(eos->englishName, name))

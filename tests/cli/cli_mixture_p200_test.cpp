@@ -73,8 +73,8 @@ TEST(CliMixtureP200, CompositionFaultsSayWhatIsWrong) {
         {"丙烷 70.5% + 正丁烷 31%", "compositionNot100",  "gasfill-cli: composition \"丙烷 70.5% + 正丁烷 31%\": the percentages sum to 101.5, not 100\n"},
         {"丙皖 70% + 正丁烷 30%",   "unknownComponent",   "gasfill-cli: composition \"丙皖 70% + 正丁烷 30%\": unknown component \"丙皖\": not found; other gases with similar names: 丙炔, 丙烷, 丙烯 (see 'gasfill-cli list')\n"},
         {"丁烷 50% + 正丁烷 50%",   "duplicateComponent", "gasfill-cli: composition \"丁烷 50% + 正丁烷 50%\": n-丁烷 is named twice: give each gas once, with its whole percentage\n"},
-        {"丙烷 70% + ",             "badComposition",     "gasfill-cli: composition \"丙烷 70% + \": write each component as a gas name and its mass percentage, joined by \"+\", e.g. 丙烷 70% + 正丁烷 30%\n"},
-        {"丙烷 + 正丁烷",           "badComposition",     "gasfill-cli: composition \"丙烷 + 正丁烷\": write each component as a gas name and its mass percentage, joined by \"+\", e.g. 丙烷 70% + 正丁烷 30%\n"},
+        {"丙烷 70% + ",             "badComposition",     "gasfill-cli: composition \"丙烷 70% + \": a component is empty; write each component as a gas name and its mass percentage, joined by \"+\", e.g. 丙烷 70% + 正丁烷 30%\n"},
+        {"丙烷 + 正丁烷",           "badComposition",     "gasfill-cli: composition \"丙烷 + 正丁烷\": cannot read \"丙烷\"; write each component as a gas name and its mass percentage, joined by \"+\", e.g. 丙烷 70% + 正丁烷 30%\n"},
         // Issue 22: the everyday names of LPG were 未知气体 with no hint.
         {"液化气",                  "needsComposition",   "gasfill-cli: \"液化气\" is a mixture: give its composition by mass, e.g. 丙烷 70% + 正丁烷 30%\n"},
         {"民用液化气",              "needsComposition",   "gasfill-cli: \"民用液化气\" is a mixture: give its composition by mass, e.g. 丙烷 70% + 正丁烷 30%\n"},
@@ -128,6 +128,23 @@ TEST(CliMixtureP200, CompositionsAsWrittenOnASheet) {
                                         "\",\"mass\":\"" + c.mass + "\""))
             << c.typed << r.out;
     }
+}
+
+// A component at 0 % was left out silently: the text, the CSV and the JSON
+// each say so.
+TEST(CliMixtureP200, AComponentAt0PercentIsNotedInEveryFormat) {
+    const std::string typed = "丙烷70%+丁烷30%+异丁烷0%";
+    const std::string note = "异丁烷 at 0 %: left out of the mixture";
+    const ProcessResult text = cli({"calc", typed, "60", "47"});
+    EXPECT_TRUE(contains(text.out, "note              " + note + "\n")) << text.out;
+    const ProcessResult csv = cli({"calc", typed, "60", "47", "--csv"});
+    EXPECT_TRUE(contains(csv.out, note)) << csv.out;
+    const ProcessResult json = cli({"calc", typed, "60", "47", "--json"});
+    EXPECT_TRUE(contains(json.out, "\"notes\":[\"zeroComponentsLeftOut\"],\"note\":\"" + note))
+        << json.out;
+    const ProcessResult table =
+        cli({"table", typed, "--volume", "47", "--from", "60", "--to", "60"});
+    EXPECT_TRUE(contains(table.out, note)) << table.out;
 }
 
 // Above the lowest critical temperature of its components a mixture has no liquid.
