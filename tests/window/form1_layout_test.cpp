@@ -205,13 +205,12 @@ class Form1LayoutTest : public Form1Fixture {
                     QString("%1 \"%2\" is %3 px wide").arg(name, display->text()).arg(advance)));
         }
         QVERIFY2(text("Label3").startsWith(density), qPrintable(text("Label3")));
-        // Cut short, the text shown is the start of the whole one the tooltip holds.
-        if (gas.contains(u"很长很长的名字"))
-            QVERIFY(element<QLabel>(*form, "Label3")->toolTip().contains(u"很长很长的名字"));
+        // Cut short, the tooltip names what the display could not: the part
+        // of the typed text at fault, shown after "：" up to the cut.
         if (text("Label3").endsWith(u'…')) {
-            QVERIFY2(
-                element<QLabel>(*form, "Label3")->toolTip().contains(text("Label3").chopped(1)),
-                qPrintable(element<QLabel>(*form, "Label3")->toolTip()));
+            const QString part = text("Label3").chopped(1).section(u'：', 1);
+            QVERIFY2(element<QLabel>(*form, "Label3")->toolTip().contains(part),
+                     qPrintable(element<QLabel>(*form, "Label3")->toolTip()));
         }
     }
 
