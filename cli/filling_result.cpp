@@ -8,6 +8,7 @@
 #include "calculation/fixed_format.hpp"
 #include "calculation/p200_comparison.hpp"
 #include "calculation/working_pressure.hpp"
+#include "cli/mixture_model_text.hpp"
 #include "cli/terminal_text.hpp"
 #include "faces/answer_texts.hpp"
 
@@ -132,6 +133,9 @@ std::string FillingResult::problem() const {
             return "temperature " + quoteArgument(request.temperature) +
                    " is not a number of °C at or above -273.15";
         case FillingStatus::belowRange: {
+            if (answer.densityModel == DensityModel::mixtureModel)
+                return "temperature " + quoteArgument(request.temperature) +
+                       " °C is below the range of a component's equation of state: no result";
             const GasRecord& gas =
                 answer.statusComponent != nullptr ? *answer.statusComponent : *answer.record();
             if (mixture())
@@ -146,6 +150,16 @@ std::string FillingResult::problem() const {
         case FillingStatus::supercritical: {
             const std::string explanation = classExplanation(answer);
             const std::string tail = explanation.empty() ? "" : "; " + explanation;
+            if (mixture() && answer.statusComponent == nullptr)
+                return "temperature " + quoteArgument(request.temperature) +
+                       " °C is at or above the mixture's critical region by the mixture model: "
+                       "there is no liquid" +
+                       tail;
+            if (answer.listedBlend != nullptr)
+                return "temperature " + quoteArgument(request.temperature) +
+                       " °C is above the critical temperature of " +
+                       std::string(answer.listedBlend->name) + " (" +
+                       std::string(answer.listedBlend->rangeHigh) + " °C): there is no liquid";
             if (mixture()) {
                 const GasRecord& component = *answer.statusComponent;
                 return "temperature " + quoteArgument(request.temperature) +
@@ -191,12 +205,26 @@ std::string FillingResult::problem() const {
         case FillingStatus::badTare:
             return "tare " + quoteArgument(request.tare.value_or("")) +
                    " is not a mass of kg at or above 0";
+        case FillingStatus::cylinderUnsuitable:
+            return "this cylinder may not hold this gas: " + cylinderText(answer);
+        case FillingStatus::componentOnly: {
+            const std::string_view name = answer.found.modelOnly != nullptr
+                                              ? answer.found.modelOnly->name
+                                              : answer.mixture()->components.front().name();
+            return std::string(name) +
+                   " has no catalogue (Yaws) density of its own: it is a component of a "
+                   "mixture whose every component has an equation of state only";
+        }
+        case FillingStatus::outsideEquationRange:
+        case FillingStatus::noConvergence:
+            if (answer.densityModel == DensityModel::mixtureModel)
+                return std::string(statusEnglishText(answer.status)) + " (the mixture model at " +
+                       quoteArgument(request.temperature) + " °C): no result";
+            return problemOfPressure(*this);
         case FillingStatus::noEquation:
         case FillingStatus::badPressure:
         case FillingStatus::implausiblePressure:
         case FillingStatus::testBelowWorking:
-        case FillingStatus::outsideEquationRange:
-        case FillingStatus::noConvergence:
             return problemOfPressure(*this);
     }
     return {};
@@ -219,6 +247,13 @@ std::string matchedGasText(const FillingResult& result) {
 }
 
 std::string componentText(const MixtureComponent& component) {
+    if (component.record == nullptr) {
+        std::string text = std::string(component.name()) + " (" +
+                           std::string(component.equation->englishName) + ", no catalogue row)";
+        if (component.typedName != component.name())
+            text += ", from " + escapeForTerminal(component.typedName);
+        return text + ": " + formatFixed(component.massFraction * 100, 1) + " % by mass";
+    }
     const GasRecord& record = *component.record;
     std::string text = std::string(record.name) + " (" + std::string(record.englishName) + ")";
     if (component.typedName != record.name)
@@ -255,7 +290,12 @@ std::string classExplanation(const FillingAnswer& answer) {
         case GasClass::highPressureLiquefied: {
             const std::string critical(answer.classedBy->rangeHigh);
             std::string text =
-                answer.record() != nullptr
+                answer.densityModel == DensityModel::mixtureModel
+                    ? std::string(
+                          "a high-pressure mixture (by the mixture model it has no "
+                          "bubble point at 65 °C): it is filled by the cylinder's "
+                          "pressure")
+                : answer.record() != nullptr
                     ? "a high-pressure liquefied gas (critical temperature " + critical +
                           " °C ≤ 65 °C): it is filled by the cylinder's pressure"
                     : "a high-pressure mixture (its component " +

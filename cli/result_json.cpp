@@ -8,6 +8,7 @@
 #include "calculation/number_text.hpp"
 #include "catalogue/gas_catalogue.hpp"
 #include "catalogue/p200_ratios.hpp"
+#include "cli/mixture_model_text.hpp"
 #include "cli/result_csv.hpp"
 #include "faces/answer_texts.hpp"
 #include "faces/calculate_command.hpp"
@@ -164,6 +165,35 @@ ordered_json notesJson(const FillingAnswer& answer) {
     return notes;
 }
 
+// What the mixture model adds: where a mixture's density comes from, the
+// bubble pressures (MPa), the UN 1965 class and whether the cylinder suits.
+void setMixtureModel(Members& member, const FillingAnswer& answer) {
+    setTextOrNull(member["densityModel"],
+                  answer.densityModel ? densityModelName(*answer.densityModel) : "");
+    ordered_json& bubble = member["bubblePressure"];
+    if (answer.bubblePressure || answer.bubblePressure70) {
+        bubble = ordered_json::object();
+        const auto pair = [&](std::string_view at, std::optional<double> absolute) {
+            if (absolute)
+                bubble[std::string(at)] = {{"absolute", *absolute},
+                                           {"gauge", *absolute - kAtmosphereMPa}};
+            else
+                bubble[std::string(at)] = nullptr;
+        };
+        pair("atTemperature", answer.bubblePressure);
+        pair("at70C", answer.bubblePressure70);
+    } else {
+        bubble = nullptr;
+    }
+    setTextOrNull(member["un1965Class"], un1965Name(answer));
+    ordered_json& suits = member["cylinderSuits"];
+    if (answer.cylinderSuits)
+        suits = *answer.cylinderSuits;
+    else
+        suits = nullptr;
+    setNumberOrNull(member["cylinderVapourPressure"], answer.cylinderVapourPressure);
+}
+
 }  // namespace
 
 void to_json(ordered_json& json, const ResultLine& line) {
@@ -191,7 +221,7 @@ void to_json(ordered_json& json, const ResultLine& line) {
         ordered_json& components = member["components"] = ordered_json::array();
         for (const MixtureComponent& component : mixture->components)
             components.push_back({{"name", component.typedName},
-                                  {"listedName", component.record->name},
+                                  {"listedName", component.name()},
                                   {"massFraction", component.massFraction}});
     } else {
         setTextOrNull(member["matchedGas"], record ? record->name : std::string_view());
@@ -218,7 +248,11 @@ void to_json(ordered_json& json, const ResultLine& line) {
                                              : std::nullopt);
     setValues(member["values"], answer);
     setConstant(member["units"], unitsJson(request.tare.has_value()));
-    setConstant(member["p200"], p200Of(answer));
+    // A listed blend's or a UN 1965 class's rows are the answer's own.
+    if (p200Of(answer).is_null() && !answer.p200Rows.empty())
+        setConstant(member["p200"], p200Json(answer.p200Rows));
+    else
+        setConstant(member["p200"], p200Of(answer));
     ordered_json& above = member["aboveP200"];
     if (answer.p200Compared())
         above = answer.aboveP200();
@@ -227,6 +261,7 @@ void to_json(ordered_json& json, const ResultLine& line) {
     if (answer.notes.any()) member["notes"] = notesJson(answer);
     if (answer.statusComponent != nullptr)
         setText(member["statusComponent"], answer.statusComponent->name);
+    setMixtureModel(member, answer);
     if (!result.ok()) setText(member["problem"], result.problem());
     if (!answer.found.match && !result.mixture()) {
         ordered_json& suggestions = member["suggestions"] = ordered_json::array();
