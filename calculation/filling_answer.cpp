@@ -146,10 +146,20 @@ FillingStatus statusOfBubblePoint(eos::BubblePointStatus status) {
 }
 
 // The low-pressure formula with the mixture model's saturated-liquid density.
-FillingValues modelValues(const FillingAnswer& answer) {
+FillingValues modelValues(FillingAnswer& answer) {
     using enum FillingStatus;
     const std::optional<double>& temperature = answer.temperature;
     if (!temperature || *temperature < -kCelsiusToKelvin) return {badTemperature, {}, {}};
+    // No mass above the critical temperature the range shows, though the
+    // mixture may be liquid there: that component is named.
+    if (const std::optional<double> high = readNumber(answer.range.high);
+        !high || *temperature > *high) {
+        for (const MixtureComponent& component : answer.mixture()->components)
+            if (component.record != nullptr &&
+                component.record->rangeHigh.data() == answer.range.high.data())
+                answer.statusComponent = component.record;
+        return {supercritical, {}, {}};
+    }
     const std::vector<eos::BubblePointComponent> composition = modelComposition(answer);
     const eos::BubblePoint bubble = bubblePointAt(composition, *temperature);
     if (bubble.status != eos::BubblePointStatus::ok)
@@ -461,8 +471,13 @@ FillingAnswer answerFilling(const FillingRequest& request, const FoundGas& found
             const bool liquid = liquidAtClassLine(modelComposition(answer));
             answer.gasClass =
                 liquid ? GasClass::lowPressureLiquefied : GasClass::highPressureLiquefied;
-            answer.classedBy = lowestCriticalComponent(*mixture);
             answer.range = mixtureRange(*mixture, liquid);
+            // The component whose critical temperature ends the range shown.
+            answer.classedBy = lowestCriticalComponent(*mixture);
+            for (const MixtureComponent& component : mixture->components)
+                if (component.record != nullptr &&
+                    component.record->rangeHigh.data() == answer.range.high.data())
+                    answer.classedBy = component.record;
         } else {
             answer.densityModel = DensityModel::idealMixing;
             for (const MixtureComponent& component : mixture->components)
