@@ -175,6 +175,7 @@ FillingValues modelValues(FillingAnswer& answer) {
 // The bubble pressures at the temperature entered and at 70 °C, and the
 // UN 1965 class of a mixture under the model.
 void addBubblePressures(FillingAnswer& answer) {
+    if (answer.densityModel != DensityModel::mixtureModel) return;
     const std::vector<eos::BubblePointComponent> composition = modelComposition(answer);
     if (composition.empty()) return;
     if (answer.temperature) {
@@ -183,8 +184,7 @@ void addBubblePressures(FillingAnswer& answer) {
     }
     const eos::BubblePoint at70 = bubblePointAt(composition, 70);
     if (at70.status == eos::BubblePointStatus::ok) answer.bubblePressure70 = at70.pressure / 1e6;
-    if (answer.densityModel == DensityModel::mixtureModel)
-        answer.un1965 = un1965ClassOfComposition(composition, eos::FractionBasis::mass);
+    answer.un1965 = un1965ClassOfComposition(composition, eos::FractionBasis::mass);
 }
 
 // The P200 rows of the UN 1965 classes, for the comparison with the

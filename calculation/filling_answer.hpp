@@ -119,8 +119,7 @@ struct FillingAnswer {
     std::optional<DensityModel> densityModel;
     std::string_view idealMixingComponent;
     const GasRecord* listedBlend = nullptr;
-    // The bubble pressure (a pure gas's vapour pressure), MPa absolute, of a
-    // mixture under the model or a gas with an equation in it: at the
+    // A mixture under the model: its bubble pressure, MPa absolute, at the
     // temperature entered and at 70 °C.
     std::optional<double> bubblePressure, bubblePressure70;
     // A mixture under the model: its UN 1965 class, and that class's P200

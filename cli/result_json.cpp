@@ -168,11 +168,11 @@ ordered_json notesJson(const FillingAnswer& answer) {
 // What the mixture model adds: where a mixture's density comes from, the
 // bubble pressures (MPa), the UN 1965 class and whether the cylinder suits.
 void setMixtureModel(Members& member, const FillingAnswer& answer) {
-    setTextOrNull(member["densityModel"],
-                  answer.densityModel ? densityModelName(*answer.densityModel) : "");
-    ordered_json& bubble = member["bubblePressure"];
+    // Keys only where the answer has them, as for "notes".
+    if (answer.densityModel)
+        setText(member["densityModel"], densityModelName(*answer.densityModel));
     if (answer.bubblePressure || answer.bubblePressure70) {
-        bubble = ordered_json::object();
+        ordered_json& bubble = member["bubblePressure"] = ordered_json::object();
         const auto pair = [&](std::string_view at, std::optional<double> absolute) {
             if (absolute)
                 bubble[std::string(at)] = {{"absolute", *absolute},
@@ -182,16 +182,18 @@ void setMixtureModel(Members& member, const FillingAnswer& answer) {
         };
         pair("atTemperature", answer.bubblePressure);
         pair("at70C", answer.bubblePressure70);
-    } else {
-        bubble = nullptr;
     }
-    setTextOrNull(member["un1965Class"], un1965Name(answer));
-    ordered_json& suits = member["cylinderSuits"];
-    if (answer.cylinderSuits)
-        suits = *answer.cylinderSuits;
-    else
-        suits = nullptr;
-    setNumberOrNull(member["cylinderVapourPressure"], answer.cylinderVapourPressure);
+    if (answer.un1965) {
+        setText(member["un1965Class"], un1965Name(answer));
+        setNumberOrNull(member["un1965Ratio"],
+                        answer.un1965->mixtureClass != nullptr
+                            ? std::optional<double>(answer.un1965->mixtureClass->maxFillingRatio)
+                            : std::nullopt);
+    }
+    if (answer.cylinderSuits) {
+        member["cylinderSuits"] = *answer.cylinderSuits;
+        setNumberOrNull(member["cylinderVapourPressure"], answer.cylinderVapourPressure);
+    }
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ void expectCsvAnswer(const std::map<std::string, std::string>& row, const Answer
     EXPECT_EQ(row.at("density_g_per_mL"), figure(c.density));
     EXPECT_EQ(row.at("mass_kg"), figure(c.mass));
     EXPECT_EQ(row.at("above_p200"), c.aboveP200);
-    EXPECT_EQ(row.at("p200_warning").empty(), c.aboveP200 != "yes");
+    EXPECT_EQ(row.at("p200_warning,density_model,bubble_pressure_MPa_abs,bubble_pressure_MPa_gauge,bubble_pressure_70C_MPa_abs,un1965_class,un1965_ratio_kg_per_L,cylinder_suits").empty(), c.aboveP200 != "yes");
 }
 
 std::vector<std::string> calcArguments(const AnswerCase& c) {

@@ -9,7 +9,7 @@ namespace {
 
 const std::string kHeader =
     "line,gas,temperature,volume,tare,matched_gas,highest_service_temperature_C,volume_L,tare_kg,"
-    "density_g_per_mL,coefficient_kg_per_L,mass_kg,gross_kg,status,message,above_p200,p200_warning";
+    "density_g_per_mL,coefficient_kg_per_L,mass_kg,gross_kg,status,message,above_p200,p200_warning,density_model,bubble_pressure_MPa_abs,bubble_pressure_MPa_gauge,bubble_pressure_70C_MPa_abs,un1965_class,un1965_ratio_kg_per_L,cylinder_suits";
 
 struct SheetCase {
     std::string input;
@@ -32,7 +32,7 @@ TEST(CliSpreadsheet, HeadersSeparatorsAndExtraColumns) {
         {"Gas,备注,Temperature,VOLUME,tare,钢印号\n丙烷,早班,60,47,15.2,A123\n",
          kHeader + ",备注,钢印号", {"2,丙烷,60,47,15.2,丙烷,60,47,15.2,0.429,0.412,19.35,34.55,ok,,no,,早班,A123"}},
         {"气体,温度,体积,工作压力\n二氧化碳,60,40,15MPa\n",
-         "line,gas,temperature,volume,tare,pressure,matched_gas,highest_service_temperature_C,volume_L,tare_kg,density_g_per_mL,coefficient_kg_per_L,mass_kg,gross_kg,status,message,above_p200,p200_warning",
+         "line,gas,temperature,volume,tare,pressure,matched_gas,highest_service_temperature_C,volume_L,tare_kg,density_g_per_mL,coefficient_kg_per_L,mass_kg,gross_kg,status,message,above_p200,p200_warning,density_model,bubble_pressure_MPa_abs,bubble_pressure_MPa_gauge,bubble_pressure_70C_MPa_abs,un1965_class,un1965_ratio_kg_per_L,cylinder_suits",
          {"2,二氧化碳,60,40,,15MPa,二氧化碳,60,40,,0.607,0.607,24.31,,ok,"}},
         {"丙烷,60,47,15.2,,A123,早班\n",
          kHeader + ",column 6,column 7", {"1,丙烷,60,47,15.2,丙烷,60,47,15.2,0.429,0.412,19.35,34.55,ok,,no,,A123,早班"}, kAssumed},

@@ -175,9 +175,9 @@ TEST(CliMixtureP200, BatchLinesWithMixtures) {
     const std::vector<std::string> rows = lines(r.out);
     ASSERT_EQ(rows.size(), 5u) << r.out;
     // clang-format off
-    EXPECT_EQ(rows[1], "1,丙烷 70% + 正丁烷 30%,60,47,15,,60,47,15,0.454,0.436,20.51,35.51,ok,,,");
-    EXPECT_EQ(rows[3], "3,丙烷 70% + 正丁烷 20%,60,47,,,60,47,,,,,,compositionNot100,\"composition \"\"丙烷 70% + 正丁烷 20%\"\": the percentages sum to 90, not 100\",,");
-    EXPECT_EQ(rows[4], "4,四氟化硫,60,47,,四氟化硫,60,47,,1.297,1.245,58.52,,ok,,yes,the coefficient 1.245 kg/L is 36.8 % above UN P200 (ADR 2025): 0.91 kg/L at test pressure 30 bar");
+    EXPECT_EQ(rows[1], "1,丙烷 70% + 正丁烷 30%,60,47,15,,60,47,15,0.454,0.436,20.51,35.51,ok,,,,,,,,,,");
+    EXPECT_EQ(rows[3], "3,丙烷 70% + 正丁烷 20%,60,47,,,60,47,,,,,,compositionNot100,\"composition \"\"丙烷 70% + 正丁烷 20%\"\": the percentages sum to 90, not 100\",,,,,,,,,");
+    EXPECT_EQ(rows[4], "4,四氟化硫,60,47,,四氟化硫,60,47,,1.297,1.245,58.52,,ok,,yes,the coefficient 1.245 kg/L is 36.8 % above UN P200 (ADR 2025): 0.91 kg/L at test pressure 30 bar,,,,,,,");
     // clang-format on
     EXPECT_TRUE(rows[2].starts_with("2,")) << rows[2];
     const ProcessResult json = cliReading("丙烷 70% + 正丁烷 30%,60,47\n", {"batch", "--json"});
