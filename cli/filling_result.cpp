@@ -206,7 +206,7 @@ std::string FillingResult::problem() const {
             return "tare " + quoteArgument(request.tare.value_or("")) +
                    " is not a mass of kg at or above 0";
         case FillingStatus::cylinderUnsuitable:
-            return "this cylinder may not hold this gas: " + cylinderText(answer);
+            return cylinderText(answer);
         case FillingStatus::componentOnly: {
             const std::string_view name = answer.found.modelOnly != nullptr
                                               ? answer.found.modelOnly->name

@@ -65,12 +65,15 @@ std::string un1965Text(const FillingAnswer& answer) {
 
 std::string cylinderText(const FillingAnswer& answer) {
     if (!answer.cylinderSuits || !answer.workingPressure) return {};
-    const std::string figures =
-        "vapour pressure " + megapascalText(*answer.cylinderVapourPressure) + " MPa gauge at " +
-        formatFixed(*answer.cylinderCheckTemperature, 1) + " °C, working pressure " +
-        pressureText(*answer.workingPressure) + " MPa";
-    if (*answer.cylinderSuits) return "suits: " + figures;
-    return "does not suit: " + figures + "; this cylinder may not hold this gas";
+    const std::string vapour = "vapour pressure " + megapascalText(*answer.cylinderVapourPressure) +
+                               " MPa gauge at " + formatFixed(*answer.cylinderCheckTemperature, 1) +
+                               " °C";
+    const std::string working =
+        "working pressure " + pressureText(*answer.workingPressure) + " MPa";
+    if (*answer.cylinderSuits)
+        return "suits: its " + vapour + " is at most the cylinder's " + working;
+    return "this cylinder may not hold this gas: its " + vapour + " is above the cylinder's " +
+           working;
 }
 
 }  // namespace gasfill::cli

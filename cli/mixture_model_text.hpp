@@ -24,8 +24,9 @@ std::string un1965Text(const FillingAnswer& answer);
 // "B1", "outsideEveryClass", or empty: CSV and JSON.
 std::string un1965Name(const FillingAnswer& answer);
 
-// "suits: vapour pressure 2.016 MPa gauge at 60 °C, working pressure 2.1 MPa",
-// "does not suit: ..."; empty when no check was made.
+// "suits: its vapour pressure 2.015 MPa gauge at 60.0 °C is at most the
+// cylinder's working pressure 2.1 MPa", "this cylinder may not hold this gas:
+// its vapour pressure ... is above ..."; empty when no check was made.
 std::string cylinderText(const FillingAnswer& answer);
 
 // Three decimals, MPa.

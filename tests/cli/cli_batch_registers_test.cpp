@@ -23,11 +23,11 @@ const std::string kHeader =
 
 const std::string kLibreOfficeRows[] = {
     kHeader + ",序号,钢印号,备注",
-    "5,丙烷,60,47,15.2,丙烷,60,47,15.2,0.429,0.412,19.35,34.55,ok,,no,,1,A-0001,",
-    "6,液氯,60,40,30.5,氯,60,40,30.5,1.282,1.231,49.24,79.74,ok,,no,,2,A-0002,",
-    "7,氨,50,40,28,氨,50,40,28,0.562,0.539,21.58,49.58,ok,,no,,3,B-0117,\"早班, 复检\"",
-    "9,\"1,1-二氟乙烷\",60,40,21,1，1-二氟乙烷,60,40,21,0.797,0.766,30.63,51.63,ok,,no,,4,C-0021,",
-    "10,合计,,167,94.7,,,,,,,,,totals,\"a totals row, passed through\",,,合计,,",
+    "5,丙烷,60,47,15.2,丙烷,60,47,15.2,0.429,0.412,19.35,34.55,ok,,no,,,,,,,,,1,A-0001,",
+    "6,液氯,60,40,30.5,氯,60,40,30.5,1.282,1.231,49.24,79.74,ok,,no,,,,,,,,,2,A-0002,",
+    "7,氨,50,40,28,氨,50,40,28,0.562,0.539,21.58,49.58,ok,,no,,,,,,,,,3,B-0117,\"早班, 复检\"",
+    "9,\"1,1-二氟乙烷\",60,40,21,1，1-二氟乙烷,60,40,21,0.797,0.766,30.63,51.63,ok,,no,,,,,,,,,4,C-0021,",
+    "10,合计,,167,94.7,,,,,,,,,totals,\"a totals row, passed through\",,,,,,,,,,合计,,",
 };
 
 struct Register {
@@ -58,27 +58,27 @@ TEST(CliRegisters, ColumnsAreNamedNeverGuessed) {
         {"register-utf16.txt",    0, libreOffice, skippedTwo},
         // The header names the gas, and 容积 and 最高温度 are names too: never read by position.
         {"register-named-gas-only.csv", 0, {kHeader,
-            "2,液氯,60,40,30,氯,60,40,30,1.282,1.231,49.24,79.24,ok,,no,",
-            "3,丙烷,60,47,15,丙烷,60,47,15,0.429,0.412,19.35,34.35,ok,,no,"}, ""},
+            "2,液氯,60,40,30,氯,60,40,30,1.282,1.231,49.24,79.24,ok,,no,,,,,,,,",
+            "3,丙烷,60,47,15,丙烷,60,47,15,0.429,0.412,19.35,34.35,ok,,no,,,,,,,,"}, ""},
         // A title row above the header was an "unknown gas 气体名称" row, and the rows below guessed.
         {"register-title-row.csv", 0, {kHeader,
-            "3,液氯,60,40,30,氯,60,40,30,1.282,1.231,49.24,79.24,ok,,no,"},
+            "3,液氯,60,40,30,氯,60,40,30,1.282,1.231,49.24,79.24,ok,,no,,,,,,,,"},
          "gasfill-cli: $: the header is line 2; 1 line above it is skipped as a title or a note\n"},
         // 序号 first was read as the gas: unknown gas "1". Units in every bracket form.
         {"register-serial-first.csv", 0, {kHeader + ",序号,钢印号",
-            "2,丙烷,60,47,15,丙烷,60,47,15,0.429,0.412,19.35,34.35,ok,,no,,1,A-0001",
-            "3,液氯,60,40,30,氯,60,40,30,1.282,1.231,49.24,79.24,ok,,no,,2,A-0002"}, ""},
+            "2,丙烷,60,47,15,丙烷,60,47,15,0.429,0.412,19.35,34.35,ok,,no,,,,,,,,,1,A-0001",
+            "3,液氯,60,40,30,氯,60,40,30,1.282,1.231,49.24,79.24,ok,,no,,,,,,,,,2,A-0002"}, ""},
         // A totals row was an unknown-gas row that made the batch exit 1.
         {"register-totals.csv", 0, {kHeader + ",序号,钢印号,净重(kg),备注",
-            "2,丙烷,60,47,15,丙烷,60,47,15,0.429,0.412,19.35,34.35,ok,,no,,1,A-0001,19.35,",
-            "4,合计,,47,15,,,,,,,,,totals,\"a totals row, passed through\",,,合计,,19.35,"}, ""},
+            "2,丙烷,60,47,15,丙烷,60,47,15,0.429,0.412,19.35,34.35,ok,,no,,,,,,,,,1,A-0001,19.35,",
+            "4,合计,,47,15,,,,,,,,,totals,\"a totals row, passed through\",,,,,,,,,,合计,,19.35,"}, ""},
         // A second header in another order was an "unknown gas 体积" row, and 47 L at 60 °C
         // below it was read by the first header as 60 L at 47 °C (26.24 kg).
         {"register-repeated-header.csv", 0, {kHeader,
-            "2,丙烷,60,47,,丙烷,60,47,,0.429,0.412,19.35,,ok,,no,",
-            "5,丙烷,60,47,,丙烷,60,47,,0.429,0.412,19.35,,ok,,no,"}, ""},
+            "2,丙烷,60,47,,丙烷,60,47,,0.429,0.412,19.35,,ok,,no,,,,,,,,",
+            "5,丙烷,60,47,,丙烷,60,47,,0.429,0.412,19.35,,ok,,no,,,,,,,,"}, ""},
         {"register-other-header.csv", 1, {kHeader + ",备注",
-            "2,丙烷,60,47,,丙烷,60,47,,0.429,0.412,19.35,,ok,,no,,甲"},
+            "2,丙烷,60,47,,丙烷,60,47,,0.429,0.412,19.35,,ok,,no,,,,,,,,,甲"},
          "gasfill-cli: $ line 3: a header with other columns than the first one's (气体 (gas), 温度 (temperature), 体积 (volume), 皮重 (tare) here, 气体 (gas), 温度 (temperature), 体积 (volume), 备注 (passed through) there): give each table as a batch of its own (the header is line 1)\n"},
         {"register-no-volume.csv", 1, {},
          "gasfill-cli: $ line 1: the header names no volume (体积) column; it has 气体名称 (gas), 最高温度(℃) (temperature), 皮重(kg) (tare). A volume (体积) column is named 体积, 容积, 气瓶容积, 水容积 or volume, a unit in brackets after the name allowed\n"},
@@ -86,12 +86,12 @@ TEST(CliRegisters, ColumnsAreNamedNeverGuessed) {
         {"register-filling-temperature.csv", 1, {},
          "gasfill-cli: $ line 1: the header's 充装温度(℃) is the temperature at filling, but the permitted mass is that at the highest temperature the filled cylinder may reach (60 ℃ for a low-pressure liquefied gas): a mass for a lower temperature would overfill it. A column of that temperature is named 温度, 最高温度, 最高使用温度 or temperature\n"},
         {"register-both-temperatures.csv", 0, {kHeader + ",钢印号,充装温度(℃)",
-            "2,丙烷,60,47,,丙烷,60,47,,0.429,0.412,19.35,,ok,,no,,A-0001,20"}, ""},
+            "2,丙烷,60,47,,丙烷,60,47,,0.429,0.412,19.35,,ok,,no,,,,,,,,,A-0001,20"}, ""},
         // Names none of which is a column's: read on, the columns would be guessed.
         {"register-unknown-names.csv", 1, {},
          "gasfill-cli: $ line 1: this line reads like a header, but it names no column (名称, 容量, 最高温), and the columns are never guessed. A header names the gas 气体, 气体名称 or gas, the temperature 温度, 最高温度, 最高使用温度 or temperature and the volume 体积, 容积, 气瓶容积, 水容积 or volume\n"},
         {"register-header-after-rows.csv", 1, {kHeader,
-            "1,丙烷,60,47,,丙烷,60,47,,0.429,0.412,19.35,,ok,,no,"},
+            "1,丙烷,60,47,,丙烷,60,47,,0.429,0.412,19.35,,ok,,no,,,,,,,,"},
          "gasfill-cli: $ has no header line naming its columns: its fields are read as gas, temperature, volume, tare, working pressure, in that order\n"
          "gasfill-cli: $ line 2: this line names the columns, but the lines above it were read as gas, temperature, volume, tare, working pressure, in that order: put the header first\n"},
     };
@@ -236,7 +236,7 @@ TEST(CliRegisters, FileThatCannotGrowIsCutBackToWholeRows) {
             EXPECT_TRUE(last.starts_with("{\"line\":") && last.ends_with("}")) << last;
         else
             EXPECT_TRUE(
-                last.ends_with(",丙烷,60,47,15.2,丙烷,60,47,15.2,0.429,0.412,19.35,34.55,ok,,no,"))
+                last.ends_with(",丙烷,60,47,15.2,丙烷,60,47,15.2,0.429,0.412,19.35,34.55,ok,,no,,,,,,,,"))
                 << last;
         const std::size_t results = json ? rows.size() : rows.size() - 1;
         EXPECT_EQ(r.err, "gasfill-cli: cannot write standard output: " + systemError(EFBIG) +

@@ -128,8 +128,9 @@ TEST(CliPressure, CylinderBelowTheVapourPressureDoesNotSuit) {
     EXPECT_TRUE(contains(low.out, "status            cylinderUnsuitable\n")) << low.out;
     EXPECT_TRUE(contains(low.out, "filling mass kg   \n")) << low.out;
     EXPECT_TRUE(contains(low.err, "this cylinder may not hold this gas")) << low.err;
-    EXPECT_TRUE(contains(low.err, "vapour pressure 2.015 MPa gauge at 60.0 °C, working pressure "
-                                  "1.6 MPa"))
+    EXPECT_TRUE(contains(low.err,
+                         "its vapour pressure 2.015 MPa gauge at 60.0 °C is above the "
+                         "cylinder's working pressure 1.6 MPa"))
         << low.err;
     const ProcessResult json =
         cli({"calc", "丙烷", "60", "47", "--working-pressure", "1.6", "--json"});
@@ -140,7 +141,8 @@ TEST(CliPressure, CylinderBelowTheVapourPressureDoesNotSuit) {
         SCOPED_TRACE(gas);
         const ProcessResult suits = cli({"calc", gas, "60", "47", "--working-pressure", "2.1"});
         EXPECT_EQ(suits.exitStatus, 0) << suits.err;
-        EXPECT_TRUE(contains(suits.out, "cylinder          suits: vapour pressure ")) << suits.out;
+        EXPECT_TRUE(contains(suits.out, "cylinder          suits: its vapour pressure "))
+            << suits.out;
         EXPECT_FALSE(contains(suits.out, "not used")) << suits.out;
     }
     const ProcessResult ethane =
@@ -268,8 +270,9 @@ TEST(CliPressure, BatchTakesThePressureColumnAndADefault) {
     const std::vector<std::string> register_ = lines(checked.out);
     ASSERT_EQ(register_.size(), 3u) << checked.out;
     EXPECT_EQ(register_[1], "1,丙烷,60,47,,2.1,丙烷,60,47,,0.429,0.412,19.35,,ok,,no,,,,,,,,yes");
-    EXPECT_TRUE(register_[2].starts_with("2,丙烷,60,47,,1.6,丙烷,60,47,,,,,,"
-                                         "cylinderUnsuitable,\"this cylinder may not hold this gas"))
+    EXPECT_TRUE(
+        register_[2].starts_with("2,丙烷,60,47,,1.6,丙烷,60,47,,,,,,"
+                                 "cylinderUnsuitable,\"this cylinder may not hold this gas"))
         << register_[2];
     EXPECT_TRUE(register_[2].ends_with(",no")) << register_[2];
     EXPECT_EQ(cliReading("二氧化碳,60,40\n", {"batch", "--working-pressure", "0"}).exitStatus, 1);
