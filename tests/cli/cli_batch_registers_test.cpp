@@ -19,14 +19,17 @@ namespace fs = std::filesystem;
 
 const std::string kHeader =
     "line,gas,temperature,volume,tare,matched_gas,highest_service_temperature_C,volume_L,tare_kg,"
-    "density_g_per_mL,coefficient_kg_per_L,mass_kg,gross_kg,status,message,above_p200,p200_warning,density_model,bubble_pressure_MPa_abs,bubble_pressure_MPa_gauge,bubble_pressure_70C_MPa_abs,un1965_class,un1965_ratio_kg_per_L,cylinder_suits";
+    "density_g_per_mL,coefficient_kg_per_L,mass_kg,gross_kg,status,message,above_p200,p200_warning,"
+    "density_model,bubble_pressure_MPa_abs,bubble_pressure_MPa_gauge,bubble_pressure_70C_MPa_abs,"
+    "un1965_class,un1965_ratio_kg_per_L,cylinder_suits";
 
 const std::string kLibreOfficeRows[] = {
     kHeader + ",序号,钢印号,备注",
     "5,丙烷,60,47,15.2,丙烷,60,47,15.2,0.429,0.412,19.35,34.55,ok,,no,,,,,,,,,1,A-0001,",
     "6,液氯,60,40,30.5,氯,60,40,30.5,1.282,1.231,49.24,79.74,ok,,no,,,,,,,,,2,A-0002,",
     "7,氨,50,40,28,氨,50,40,28,0.562,0.539,21.58,49.58,ok,,no,,,,,,,,,3,B-0117,\"早班, 复检\"",
-    "9,\"1,1-二氟乙烷\",60,40,21,1，1-二氟乙烷,60,40,21,0.797,0.766,30.63,51.63,ok,,no,,,,,,,,,4,C-0021,",
+    "9,\"1,1-二氟乙烷\",60,40,21,1，1-二氟乙烷,60,40,21,0.797,0.766,30.63,51.63,ok,,no,,,,,,,,,4,C-"
+    "0021,",
     "10,合计,,167,94.7,,,,,,,,,totals,\"a totals row, passed through\",,,,,,,,,,合计,,",
 };
 
@@ -235,8 +238,8 @@ TEST(CliRegisters, FileThatCannotGrowIsCutBackToWholeRows) {
         if (json)
             EXPECT_TRUE(last.starts_with("{\"line\":") && last.ends_with("}")) << last;
         else
-            EXPECT_TRUE(
-                last.ends_with(",丙烷,60,47,15.2,丙烷,60,47,15.2,0.429,0.412,19.35,34.55,ok,,no,,,,,,,,"))
+            EXPECT_TRUE(last.ends_with(
+                ",丙烷,60,47,15.2,丙烷,60,47,15.2,0.429,0.412,19.35,34.55,ok,,no,,,,,,,,"))
                 << last;
         const std::size_t results = json ? rows.size() : rows.size() - 1;
         EXPECT_EQ(r.err, "gasfill-cli: cannot write standard output: " + systemError(EFBIG) +

@@ -9,7 +9,9 @@ namespace {
 
 const std::string kHeader =
     "line,gas,temperature,volume,tare,matched_gas,highest_service_temperature_C,volume_L,tare_kg,"
-    "density_g_per_mL,coefficient_kg_per_L,mass_kg,gross_kg,status,message,above_p200,p200_warning,density_model,bubble_pressure_MPa_abs,bubble_pressure_MPa_gauge,bubble_pressure_70C_MPa_abs,un1965_class,un1965_ratio_kg_per_L,cylinder_suits";
+    "density_g_per_mL,coefficient_kg_per_L,mass_kg,gross_kg,status,message,above_p200,p200_warning,"
+    "density_model,bubble_pressure_MPa_abs,bubble_pressure_MPa_gauge,bubble_pressure_70C_MPa_abs,"
+    "un1965_class,un1965_ratio_kg_per_L,cylinder_suits";
 
 struct SheetCase {
     std::string input;

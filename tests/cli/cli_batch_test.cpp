@@ -20,7 +20,8 @@ TEST(CliBatch, CsvFromAFileSkipsBlanksAndReportsBadLines) {
     EXPECT_EQ(rows[0],
               "line,gas,temperature,volume,tare,matched_gas,highest_service_temperature_C,volume_L,"
               "tare_kg,density_g_per_mL,coefficient_kg_per_L,mass_kg,gross_kg,status,message,above_"
-              "p200,p200_warning,density_model,bubble_pressure_MPa_abs,bubble_pressure_MPa_gauge,bubble_pressure_70C_MPa_abs,un1965_class,un1965_ratio_kg_per_L,cylinder_suits");
+              "p200,p200_warning,density_model,bubble_pressure_MPa_abs,bubble_pressure_MPa_gauge,"
+              "bubble_pressure_70C_MPa_abs,un1965_class,un1965_ratio_kg_per_L,cylinder_suits");
     // clang-format off
     EXPECT_EQ(rows[1], "3,丙烷,60,47,15.2,丙烷,60,47,15.2,0.429,0.412,19.35,34.55,ok,,no,,,,,,,,");
     EXPECT_EQ(rows[2], "6,丙烷,abc,47,,丙烷,,47,,,,,,badTemperature,\"temperature \"\"abc\"\" is not a number of °C at or above -273.15\",,,,,,,,,");

@@ -270,9 +270,9 @@ TEST(CliPressure, BatchTakesThePressureColumnAndADefault) {
     const std::vector<std::string> register_ = lines(checked.out);
     ASSERT_EQ(register_.size(), 3u) << checked.out;
     EXPECT_EQ(register_[1], "1,丙烷,60,47,,2.1,丙烷,60,47,,0.429,0.412,19.35,,ok,,no,,,,,,,,yes");
-    EXPECT_TRUE(
-        register_[2].starts_with("2,丙烷,60,47,,1.6,丙烷,60,47,,,,,,"
-                                 "cylinderUnsuitable,\"this cylinder may not hold this gas"))
+    EXPECT_TRUE(register_[2].starts_with(
+        "2,丙烷,60,47,,1.6,丙烷,60,47,,,,,,"
+        "cylinderUnsuitable,this cylinder may not hold this gas: its vapour pressure 2.015 MPa"))
         << register_[2];
     EXPECT_TRUE(register_[2].ends_with(",no")) << register_[2];
     EXPECT_EQ(cliReading("二氧化碳,60,40\n", {"batch", "--working-pressure", "0"}).exitStatus, 1);
