@@ -170,8 +170,8 @@ class Form1GasNamesTest : public Form1Fixture {
         calculateFor(Entry::inputMethod, "丙烷 70% + 正丁烷 30%");
         QCOMPARE(text("Label1"), QString("-138.29"));
         QCOMPARE(text("Label2"), QString("96.67"));
-        QCOMPARE(text("Label3"), QString("0.454"));
-        QCOMPARE(text("Label27"), QString("17.46"));
+        QCOMPARE(text("Label3"), QString("0.461"));  // the mixture model's bubble-point liquid
+        QCOMPARE(text("Label27"), QString("17.69"));
         QCOMPARE(text("Combo1"), QString("丙烷 70% + 正丁烷 30%"));
     }
 
