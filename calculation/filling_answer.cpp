@@ -160,6 +160,15 @@ FillingValues modelValues(FillingAnswer& answer) {
                 answer.statusComponent = component.record;
         return {supercritical, {}, {}};
     }
+    // Nor below the lower limit the range shows.
+    if (const std::optional<double> low = readNumber(answer.range.low);
+        !low || *temperature < *low) {
+        for (const MixtureComponent& component : answer.mixture()->components)
+            if (component.record != nullptr &&
+                component.record->rangeLow.data() == answer.range.low.data())
+                answer.statusComponent = component.record;
+        return {belowRange, {}, {}};
+    }
     const std::vector<eos::BubblePointComponent> composition = modelComposition(answer);
     const eos::BubblePoint bubble = bubblePointAt(composition, *temperature);
     if (bubble.status != eos::BubblePointStatus::ok)
