@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "calculation/number_text.hpp"
 #include "calculation/pressure_ratio_cache.hpp"
@@ -164,6 +165,23 @@ TEST(FillingAnswer, MixtureModelDensityBubblePressureAndClass) {
         }
     }
     EXPECT_EQ(answerFilling({"R32 50% + R125 50%", "60", "47"}).listedBlend->name, "R410A");
+    // Each listed blend by its composition, within half a percentage point,
+    // gives that row's figures; further off it is a mixture of its own.
+    const std::pair<std::string_view, std::string_view> blends[] = {
+        {"R32 50.4% + R125 49.6%", "R410A"},
+        {"R125 44% + R143a 52% + R134a 4%", "R404A"},
+        {"R32 23% + R125 25% + R134a 52%", "R407C"},
+        {"R125 50% + R143a 50%", "R507A"},
+    };
+    for (const auto& [composition, blend] : blends) {
+        SCOPED_TRACE(composition);
+        const FillingAnswer answer = answerFilling({composition, "20", "47"});
+        ASSERT_NE(answer.listedBlend, nullptr);
+        EXPECT_EQ(answer.listedBlend->name, blend);
+        EXPECT_EQ(answer.massText, answerFilling({blend, "20", "47"}).massText);
+    }
+    EXPECT_EQ(answerFilling({"R32 51% + R125 49%", "20", "47"}).densityModel,
+              DensityModel::idealMixing);
     EXPECT_EQ(answerFilling({"丙烷 90% + R22 10%", "60", "47"}).idealMixingComponent, "二氟氯甲烷");
 }
 
