@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calculation/density.hpp"
+#include "calculation/filling_answer.hpp"
 #include "calculation/mixture.hpp"
 #include "calculation/number_text.hpp"
 #include "calculation/shown_range.hpp"
@@ -26,7 +27,9 @@ RangeTexts refreshRange(std::string_view gasText) noexcept {
     if (record == nullptr) {
         const MixtureParse parse = parseMixture(gasText);
         if (parse.fault != MixtureFault::none) return {};
-        return mixtureRange(parse.mixture);
+        // The range the answer fills by: a listed blend's, or under the
+        // mixture model that of the components liquid at 65 °C.
+        return answerFilling(FillingRequest{gasText, {}, {}}).range;
     }
     return {record->rangeLow, record->rangeHigh};
 }

@@ -1,16 +1,21 @@
 #include "calculation/filling_answer.hpp"
 
+#include <charconv>
 #include <cmath>
+#include <deque>
 #include <utility>
 
 #include "calculation/calculation.hpp"
 #include "calculation/density.hpp"
 #include "calculation/filling_figures.hpp"
 #include "calculation/fixed_format.hpp"
+#include "calculation/listed_blend.hpp"
 #include "calculation/number_text.hpp"
 #include "calculation/pressure_ratio_cache.hpp"
 #include "calculation/shown_range.hpp"
 #include "calculation/working_pressure.hpp"
+#include "eos/mixture_bubble_point.hpp"
+#include "eos/mixture_components.hpp"
 
 namespace gasfill {
 
@@ -20,10 +25,12 @@ constexpr int kPressureMassDecimals = 2;
 
 const GasRecord* lowestCriticalComponent(const Mixture& mixture) {
     const GasRecord* lowest = nullptr;
-    for (const MixtureComponent& component : mixture.components)
+    for (const MixtureComponent& component : mixture.components) {
+        if (component.record == nullptr) continue;
         if (lowest == nullptr ||
             component.record->coefficients.criticalTemp < lowest->coefficients.criticalTemp)
             lowest = component.record;
+    }
     return lowest;
 }
 
@@ -92,6 +99,130 @@ FillingValues mixtureValues(FillingAnswer& answer, const Mixture& mixture) {
     return {ok, density, mass};
 }
 
+// The composition for the mixture model, by mass; a pure gas with an
+// equation in the model is a composition of one.
+std::vector<eos::BubblePointComponent> modelComposition(const FillingAnswer& answer) {
+    std::vector<eos::BubblePointComponent> composition;
+    if (const GasRecord* gas = answer.record()) {
+        if (const eos::EquationOfState* equation = eos::mixtureComponentForCas(gas->cas))
+            composition.push_back({equation->cas, 1});
+        return composition;
+    }
+    const Mixture* mixture = answer.mixture();
+    if (mixture == nullptr || !mixture->inMixtureModel()) return composition;
+    for (const MixtureComponent& component : mixture->components)
+        composition.push_back({component.equation->cas, component.massFraction});
+    return composition;
+}
+
+eos::BubblePoint bubblePointAt(std::span<const eos::BubblePointComponent> composition,
+                               double temperatureC) {
+    return eos::bubblePoint(composition, eos::FractionBasis::mass, temperatureC + kCelsiusToKelvin);
+}
+
+// Whether a mixture under the model is liquid at 65 °C: it has a bubble point there.
+bool liquidAtClassLine(std::span<const eos::BubblePointComponent> composition) {
+    return bubblePointAt(composition, kLowPressureLiquefiedAboveC).status ==
+           eos::BubblePointStatus::ok;
+}
+
+FillingStatus statusOfBubblePoint(eos::BubblePointStatus status) {
+    using eos::BubblePointStatus;
+    switch (status) {
+        case BubblePointStatus::ok:
+            return FillingStatus::ok;
+        case BubblePointStatus::belowTemperatureRange:
+            return FillingStatus::belowRange;
+        case BubblePointStatus::aboveCriticalRegion:
+            return FillingStatus::supercritical;
+        case BubblePointStatus::aboveTemperatureRange:
+        case BubblePointStatus::abovePressureRange:
+            return FillingStatus::outsideEquationRange;
+        case BubblePointStatus::temperatureNotFinite:
+            return FillingStatus::badTemperature;
+        default:
+            return FillingStatus::noConvergence;
+    }
+}
+
+// The low-pressure formula with the mixture model's saturated-liquid density.
+FillingValues modelValues(FillingAnswer& answer) {
+    using enum FillingStatus;
+    const std::optional<double>& temperature = answer.temperature;
+    if (!temperature || *temperature < -kCelsiusToKelvin) return {badTemperature, {}, {}};
+    // No mass above the critical temperature the range shows, though the
+    // mixture may be liquid there: that component is named.
+    if (const std::optional<double> high = readNumber(answer.range.high);
+        !high || *temperature > *high) {
+        for (const MixtureComponent& component : answer.mixture()->components)
+            if (component.record != nullptr &&
+                component.record->rangeHigh.data() == answer.range.high.data())
+                answer.statusComponent = component.record;
+        return {supercritical, {}, {}};
+    }
+    // Nor below the lower limit the range shows.
+    if (const std::optional<double> low = readNumber(answer.range.low);
+        !low || *temperature < *low) {
+        for (const MixtureComponent& component : answer.mixture()->components)
+            if (component.record != nullptr &&
+                component.record->rangeLow.data() == answer.range.low.data())
+                answer.statusComponent = component.record;
+        return {belowRange, {}, {}};
+    }
+    const std::vector<eos::BubblePointComponent> composition = modelComposition(answer);
+    const eos::BubblePoint bubble = bubblePointAt(composition, *temperature);
+    if (bubble.status != eos::BubblePointStatus::ok)
+        return {statusOfBubblePoint(bubble.status), {}, {}};
+    const double density = bubble.liquidDensityGPerMl;
+    const std::optional<double>& volume = answer.volume;
+    if (!volume || !(*volume > 0)) return {badVolume, density, {}};
+    const double mass = fillingMass(density, *volume);
+    if (!std::isfinite(mass)) return {badVolume, density, {}};
+    return {ok, density, mass};
+}
+
+// The bubble pressures at the temperature entered and at 70 °C, and the
+// UN 1965 class of a mixture under the model.
+void addBubblePressures(FillingAnswer& answer) {
+    if (answer.densityModel != DensityModel::mixtureModel) return;
+    const std::vector<eos::BubblePointComponent> composition = modelComposition(answer);
+    if (composition.empty()) return;
+    if (answer.temperature) {
+        const eos::BubblePoint at = bubblePointAt(composition, *answer.temperature);
+        if (at.status == eos::BubblePointStatus::ok) answer.bubblePressure = at.pressure / 1e6;
+    }
+    const eos::BubblePoint at70 = bubblePointAt(composition, 70);
+    if (at70.status == eos::BubblePointStatus::ok) answer.bubblePressure70 = at70.pressure / 1e6;
+    answer.un1965 = un1965ClassOfComposition(composition, eos::FractionBasis::mass);
+}
+
+// The P200 rows of the UN 1965 classes, for the comparison with the
+// coefficient shown; made once.
+std::span<const P200Ratio> un1965P200Row(const Un1965MixtureClass& mixtureClass) {
+    struct Rows {
+        std::deque<std::string> texts;
+        std::vector<P200Ratio> rows;
+    };
+    static const Rows rows = [] {
+        Rows made;
+        for (const Un1965MixtureClass& each : un1965Classes()) {
+            std::array<char, 16> buffer{};
+            const auto end =
+                std::to_chars(buffer.data(), buffer.data() + buffer.size(), each.testPressureBar)
+                    .ptr;
+            const std::string& pressure = made.texts.emplace_back(buffer.data(), end);
+            const std::string& name = made.texts.emplace_back("UN 1965 " + std::string(each.name));
+            made.rows.push_back({name, "1965", pressure, each.maxFillingRatioText, "Table 2",
+                                 each.testPressureBar, each.maxFillingRatio});
+        }
+        return made;
+    }();
+    const std::span<const Un1965MixtureClass> classes = un1965Classes();
+    for (std::size_t i = 0; i < classes.size(); ++i)
+        if (&classes[i] == &mixtureClass) return {&rows.rows[i], 1};
+    return {};
+}
+
 // The tare and the gross beside a mass shown.
 void addTare(FillingAnswer& answer) {
     if (!answer.request.tare) return;
@@ -108,8 +239,13 @@ void addTare(FillingAnswer& answer) {
 // The gas's P200 ratios beside the coefficient shown.
 void compareP200(FillingAnswer& answer) {
     const GasRecord* gas = answer.found.singleGas();
-    if (gas == nullptr) return;
-    answer.p200Rows = p200Ratios(*gas);
+    if (gas == nullptr) gas = answer.listedBlend;
+    if (gas != nullptr)
+        answer.p200Rows = p200Ratios(*gas);
+    else if (answer.un1965 && answer.un1965->mixtureClass != nullptr)
+        answer.p200Rows = un1965P200Row(*answer.un1965->mixtureClass);
+    else
+        return;
     if (!answer.coefficient || !std::isfinite(*answer.coefficient)) return;
     const double shown = readNumber(answer.coefficientText).value_or(*answer.coefficient);
     answer.p200 = compareWithP200(answer.p200Rows, *answer.coefficient, shown);
@@ -121,8 +257,9 @@ void answerByFormula(FillingAnswer& answer) {
     using enum FillingStatus;
     answer.rule = FillingRule::lowPressureFormula;
     const FillingValues values =
-        answer.record() != nullptr
-            ? fillingValues(*answer.record(), answer.temperature, answer.volume)
+        answer.row() != nullptr ? fillingValues(*answer.row(), answer.temperature, answer.volume)
+        : answer.densityModel == DensityModel::mixtureModel
+            ? modelValues(answer)
             : mixtureValues(answer, *answer.mixture());
     answer.status = values.status;
     if (values.status != badTemperature && values.status != belowRange && values.density) {
@@ -149,6 +286,33 @@ bool implausible(FillingAnswer& answer) {
         return false;
     answer.status = FillingStatus::implausiblePressure;
     return true;
+}
+
+// A working pressure given for a low-pressure gas or mixture: where the
+// model gives its vapour pressure, the cylinder must hold it at the highest
+// service temperature (60 °C, or the temperature entered where higher);
+// elsewhere the pressure is not used. False when the cylinder does not suit.
+bool checkCylinder(FillingAnswer& answer) {
+    const std::vector<eos::BubblePointComponent> composition = modelComposition(answer);
+    if (!answer.workingPressure || composition.empty() || !answer.temperature ||
+        answer.listedBlend != nullptr) {
+        note(answer, FillingNote::pressureNotUsed);
+        return true;
+    }
+    const double at = std::max(kCylinderCheckTemperatureC, *answer.temperature);
+    const eos::BubblePoint bubble = bubblePointAt(composition, at);
+    if (bubble.status != eos::BubblePointStatus::ok) {
+        // No vapour pressure to compare (above the critical region, say): the
+        // formula's own status follows; nothing is said of the cylinder.
+        return true;
+    }
+    answer.cylinderCheckTemperature = at;
+    answer.cylinderVapourPressure = bubble.pressure / 1e6 - kAtmosphereMPa;
+    answer.cylinderSuits = *answer.cylinderVapourPressure <= *answer.workingPressure;
+    if (*answer.cylinderSuits) return true;
+    answer.status = FillingStatus::cylinderUnsuitable;
+    compareP200(answer);
+    return false;
 }
 
 void answerByPressure(FillingAnswer& answer, PressureRatioCache* cache) {
@@ -232,7 +396,8 @@ void answerByPressure(FillingAnswer& answer, PressureRatioCache* cache) {
 
 const GasRecord* FoundGas::singleGas() const {
     if (const GasRecord* gas = record()) return gas;
-    if (const Mixture* typed = mixture(); typed != nullptr && typed->components.size() == 1)
+    if (const Mixture* typed = mixture(); typed != nullptr && typed->components.size() == 1 &&
+                                          typed->components.front().record != nullptr)
         return typed->components.front().record;
     return nullptr;
 }
@@ -251,6 +416,7 @@ FoundGas findGasOrMixture(std::string_view text) {
         return found;
     }
     found.ambiguousNames = ambiguousGasNames(text);
+    if (found.ambiguousNames.empty()) found.modelOnly = eos::mixtureComponentNamed(text);
     return found;
 }
 
@@ -290,19 +456,59 @@ FillingAnswer answerFilling(const FillingRequest& request, const FoundGas& found
         answer.status = compositionStatus(found.composition->fault);
         return answer;
     }
+    const Mixture* mixture = found.mixture();
+    if (found.modelOnly != nullptr ||
+        (mixture != nullptr && !mixture->inCatalogue() &&
+         (mixture->components.size() == 1 || !mixture->inMixtureModel()))) {
+        answer.status = componentOnly;
+        return answer;
+    }
     if (found.mixture() != nullptr && !found.composition->zeroComponents.empty())
         note(answer, FillingNote::zeroComponentsLeftOut);
     if (const GasRecord* gas = found.record()) {
         answer.classedBy = gas;
         answer.range = {gas->rangeLow, gas->rangeHigh};
-    } else if (const Mixture* mixture = found.mixture()) {
-        answer.classedBy = lowestCriticalComponent(*mixture);
-        answer.range = mixtureRange(*mixture);
+        answer.gasClass = gasClassOf(*gas);
+    } else if (mixture != nullptr && mixture->components.size() == 1) {
+        answer.classedBy = found.singleGas();
+        answer.range = {answer.classedBy->rangeLow, answer.classedBy->rangeHigh};
+        answer.gasClass = gasClassOf(*answer.classedBy);
+    } else if (mixture != nullptr) {
+        if ((answer.listedBlend = listedBlendFor(*mixture))) {
+            answer.densityModel = DensityModel::listedBlend;
+            answer.classedBy = answer.listedBlend;
+            answer.range = {answer.listedBlend->rangeLow, answer.listedBlend->rangeHigh};
+            answer.gasClass = gasClassOf(*answer.listedBlend);
+        } else if (mixture->inMixtureModel()) {
+            answer.densityModel = DensityModel::mixtureModel;
+            // Liquid at the class line by the model: a low-pressure liquefied
+            // mixture, its lighter components held in the liquid.
+            const bool liquid = liquidAtClassLine(modelComposition(answer));
+            answer.gasClass =
+                liquid ? GasClass::lowPressureLiquefied : GasClass::highPressureLiquefied;
+            answer.range = mixtureRange(*mixture, liquid);
+            // The component whose critical temperature ends the range shown.
+            answer.classedBy = lowestCriticalComponent(*mixture);
+            for (const MixtureComponent& component : mixture->components)
+                if (component.record != nullptr &&
+                    component.record->rangeHigh.data() == answer.range.high.data())
+                    answer.classedBy = component.record;
+        } else {
+            answer.densityModel = DensityModel::idealMixing;
+            for (const MixtureComponent& component : mixture->components)
+                if (component.equation == nullptr) {
+                    answer.idealMixingComponent = component.name();
+                    break;
+                }
+            answer.classedBy = lowestCriticalComponent(*mixture);
+            answer.range = mixtureRange(*mixture);
+            answer.gasClass = gasClassOf(*answer.classedBy);
+        }
     } else {
         answer.status = unknownGas;
         return answer;
     }
-    answer.gasClass = gasClassOf(*answer.classedBy);
+    addBubblePressures(answer);
 
     if (*answer.gasClass == GasClass::lowPressureLiquefied) {
         answer.reason = RuleReason::lowPressureClass;
@@ -319,7 +525,7 @@ FillingAnswer answerFilling(const FillingRequest& request, const FoundGas& found
             // A pressure no cylinder has is a figure typed in another unit:
             // it is asked for again rather than passed over.
             if (implausible(answer)) return answer;
-            note(answer, FillingNote::pressureNotUsed);
+            if (!checkCylinder(answer)) return answer;
         }
         answerByFormula(answer);
     } else if (!given(request.workingPressure)) {

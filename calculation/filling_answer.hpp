@@ -17,6 +17,7 @@
 #include "calculation/number_text.hpp"
 #include "calculation/p200_comparison.hpp"
 #include "calculation/pressure_rule.hpp"
+#include "calculation/un1965_class.hpp"
 #include "catalogue/gas_lookup.hpp"
 #include "catalogue/p200_ratios.hpp"
 
@@ -45,6 +46,9 @@ struct FoundGas {
     bool mixtureNameOnly = false;  // 液化石油气, LPG
     // The gases a name of several stands for (C4: n-丁烷, 异丁烷), listed names.
     std::vector<std::string_view> ambiguousNames;
+
+    // A fluid of the mixture model named alone that has no catalogue row.
+    const eos::EquationOfState* modelOnly = nullptr;
 
     const GasRecord* record() const { return match ? match->record : nullptr; }
     const Mixture* mixture() const {
@@ -110,13 +114,36 @@ struct FillingAnswer {
 
     std::bitset<static_cast<std::size_t>(kLastFillingNote) + 1> notes;
 
+    // A mixture: where its density comes from; for idealMixing the first
+    // component without an equation (the reason), for listedBlend the row used.
+    std::optional<DensityModel> densityModel;
+    std::string_view idealMixingComponent;
+    const GasRecord* listedBlend = nullptr;
+    // A mixture under the model: its bubble pressure, MPa absolute, at the
+    // temperature entered and at 70 °C.
+    std::optional<double> bubblePressure, bubblePressure70;
+    // A mixture under the model: its UN 1965 class, and that class's P200
+    // ratio as a row compared with the coefficient shown (in `p200`).
+    std::optional<Un1965Classification> un1965;
+    // Where a working pressure is given and the vapour pressure is known:
+    // whether it is at most the working pressure, and that vapour pressure
+    // (MPa gauge) at cylinderCheckTemperature (°C).
+    std::optional<bool> cylinderSuits;
+    std::optional<double> cylinderVapourPressure, cylinderCheckTemperature;
+
     bool has(FillingNote note) const { return notes.test(static_cast<std::size_t>(note)); }
     bool ok() const { return status == FillingStatus::ok; }
     bool aboveP200() const { return has(FillingNote::aboveP200); }
     bool p200Compared() const { return !p200.empty(); }
     const GasRecord* record() const { return found.record(); }
     const Mixture* mixture() const { return found.mixture(); }
+    // The row whose coefficients fill: the gas's, or the listed blend's.
+    const GasRecord* row() const { return record() != nullptr ? record() : listedBlend; }
 };
+
+// The temperature at which a cylinder's working pressure is compared with
+// the gas's vapour pressure, unless a higher one is entered.
+inline constexpr double kCylinderCheckTemperatureC = 60;
 
 // The answer for a request; the texts of `request` must outlive it.
 FillingAnswer answerFilling(const FillingRequest& request);

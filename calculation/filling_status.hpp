@@ -33,14 +33,28 @@ enum class FillingStatus {
     outsideEquationRange,  // temperature or pressure outside the equation of state's range
     noConvergence,         // the equation of state gave no stable density
     badTare,               // the figures are shown; the tare is not a mass at or above zero
+    // The gas's vapour pressure at the highest service temperature (60 °C or
+    // the temperature entered, the higher) is above the cylinder's working
+    // pressure: this cylinder may not hold this gas. No figures.
+    cylinderUnsuitable,
+    // A fluid of the mixture model without a catalogue row (isopentane),
+    // named alone: no catalogue density of its own; a component only.
+    componentOnly,
 };
 // The last status, for tables of names.
-inline constexpr FillingStatus kLastFillingStatus = FillingStatus::badTare;
+inline constexpr FillingStatus kLastFillingStatus = FillingStatus::componentOnly;
 
 // Which rule gave the figures shown.
 enum class FillingRule {
     lowPressureFormula,  // W = 0.97 ρ V (1 − 1/100)
     workingPressure,     // ratio ρ(T, p) of the equation of state
+};
+
+// Where a mixture's liquid density comes from.
+enum class DensityModel {
+    mixtureModel,  // every component has an equation: the model's bubble-point liquid
+    idealMixing,   // a component has none: 1/ρ = Σ wᵢ/ρᵢ of the catalogue's densities
+    listedBlend,   // the composition of a blend the catalogue lists: that row
 };
 
 // What every face shows beside the figures, where the answer carries it.

@@ -6,10 +6,12 @@
 #include <utility>
 
 #include "calculation/density.hpp"
+#include "calculation/gas_class.hpp"
 #include "calculation/number_text.hpp"
 #include "calculation/shown_range.hpp"
 #include "catalogue/blank_trim.hpp"
 #include "catalogue/gas_lookup.hpp"
+#include "eos/mixture_components.hpp"
 
 namespace gasfill {
 
@@ -277,13 +279,16 @@ MixtureParse parseMixture(std::string_view text) {
             parse.faultName = part.whole;
             return parse;
         }
-        typed.push_back({nullptr, part.name, *part.percent, 0});
+        typed.push_back({nullptr, nullptr, part.name, *part.percent, 0});
     }
 
     // Names are looked up only once the whole text has the form of a
     // composition, so a stray "+" is reported as such, not as a gas.
     for (MixtureComponent& component : typed) {
         const std::optional<GasMatch> match = lookupGas(component.typedName);
+        // A fluid of the mixture model without a catalogue row (isopentane).
+        if (!match && (component.equation = eos::mixtureComponentNamed(component.typedName)))
+            continue;
         if (!match) {
             parse.ambiguousNames = ambiguousGasNames(component.typedName);
             parse.fault = parse.ambiguousNames.empty() ? unknownComponent : ambiguousComponent;
@@ -291,12 +296,13 @@ MixtureParse parseMixture(std::string_view text) {
             return parse;
         }
         component.record = match->record;
+        component.equation = eos::mixtureComponentForCas(match->record->cas);
     }
     for (std::size_t i = 0; i < typed.size(); ++i)
         for (std::size_t j = 0; j < i; ++j)
-            if (typed[i].record == typed[j].record) {
+            if (typed[i].record == typed[j].record && typed[i].equation == typed[j].equation) {
                 parse.fault = duplicateComponent;
-                parse.faultName = typed[i].record->name;
+                parse.faultName = typed[i].name();
                 return parse;
             }
 
@@ -314,21 +320,39 @@ MixtureParse parseMixture(std::string_view text) {
     return parse;
 }
 
-RangeTexts mixtureRange(const Mixture& mixture) noexcept {
+bool Mixture::inMixtureModel() const noexcept {
+    if (components.empty()) return false;
+    for (const MixtureComponent& component : components)
+        if (component.equation == nullptr) return false;
+    return true;
+}
+
+bool Mixture::inCatalogue() const noexcept {
+    for (const MixtureComponent& component : components)
+        if (component.record == nullptr) return false;
+    return true;
+}
+
+RangeTexts mixtureRange(const Mixture& mixture, bool liquidsOnly) noexcept {
     const MixtureComponent* highestLow = nullptr;
     double highestLowValue = 0;
     const MixtureComponent* lowestCritical = nullptr;
     for (const MixtureComponent& component : mixture.components) {
+        if (component.record == nullptr) continue;
         const double low = readNumber(component.record->rangeLow).value_or(0);
         if (highestLow == nullptr || low > highestLowValue) {
             highestLow = &component;
             highestLowValue = low;
         }
+        if (liquidsOnly && component.record->coefficients.criticalTemp - kCelsiusToKelvin <=
+                               kLowPressureLiquefiedAboveC)
+            continue;
         if (lowestCritical == nullptr || component.record->coefficients.criticalTemp <
                                              lowestCritical->record->coefficients.criticalTemp)
             lowestCritical = &component;
     }
     if (highestLow == nullptr) return {};
+    if (lowestCritical == nullptr) return mixtureRange(mixture, false);
     return {highestLow->record->rangeLow, lowestCritical->record->rangeHigh};
 }
 
@@ -336,6 +360,7 @@ std::optional<double> mixtureDensity(const Mixture& mixture, double temperatureC
     if (mixture.components.empty()) return std::nullopt;
     double specificVolume = 0;  // mL/g
     for (const MixtureComponent& component : mixture.components) {
+        if (component.record == nullptr) return std::nullopt;
         const std::optional<double> density = liquidDensity(*component.record, temperatureC);
         if (!density) return std::nullopt;
         specificVolume += component.massFraction / *density;
@@ -350,7 +375,7 @@ bool namesMixtureWithoutComposition(std::string_view text) noexcept {
 std::string zeroComponentsNote(const MixtureParse& parse) {
     std::string note;
     for (const MixtureComponent& component : parse.zeroComponents)
-        note += (note.empty() ? "" : "、") + std::string(component.record->name);
+        note += (note.empty() ? "" : "、") + std::string(component.name());
     if (note.empty()) return note;
     return note + "为0%，未计入";
 }
@@ -358,7 +383,7 @@ std::string zeroComponentsNote(const MixtureParse& parse) {
 std::string zeroComponentsNoteInEnglish(const MixtureParse& parse) {
     std::string note;
     for (const MixtureComponent& component : parse.zeroComponents)
-        note += (note.empty() ? "" : ", ") + std::string(component.record->name);
+        note += (note.empty() ? "" : ", ") + std::string(component.name());
     if (note.empty()) return note;
     return note + " at 0 %: left out of the mixture";
 }

@@ -10,6 +10,7 @@
 
 #include "calculation/filling_status.hpp"
 #include "catalogue/gas_catalogue.hpp"
+#include "eos/equation_of_state.hpp"
 
 namespace gasfill {
 
@@ -21,14 +22,28 @@ inline constexpr std::string_view kCompositionExample = "丙烷 70% + 正丁烷 
 inline constexpr double kPercentSumTolerance = 0.5;
 
 struct MixtureComponent {
+    // The catalogue row; nullptr for a component of the mixture model that
+    // has no row (isopentane), which `equation` then names.
     const GasRecord* record = nullptr;
+    // The component's equation in the mixture model; nullptr when it has none.
+    const eos::EquationOfState* equation = nullptr;
     std::string_view typedName;  // the component's name as typed, trimmed
     double percent = 0;          // mass percentage as typed
     double massFraction = 0;     // percent over the sum of the percentages
+
+    // The listed name, or the equation's name for a component without a row.
+    std::string_view name() const noexcept {
+        return record != nullptr ? record->name : equation != nullptr ? equation->name : typedName;
+    }
 };
 
 struct Mixture {
     std::vector<MixtureComponent> components;  // in the order typed
+
+    // Every component has an equation in the mixture model.
+    bool inMixtureModel() const noexcept;
+    // Every component has a catalogue row (ideal mixing can be computed).
+    bool inCatalogue() const noexcept;
 };
 
 enum class MixtureFault {
@@ -78,13 +93,16 @@ MixtureParse parseMixture(std::string_view text);
 
 // The range of a mixture: the highest of the components' lower limits and
 // the lowest of their critical temperatures, as those components' own
-// catalogue texts (static, like a single gas's range texts).
-RangeTexts mixtureRange(const Mixture& mixture) noexcept;
+// catalogue texts (static, like a single gas's range texts); components
+// without a catalogue row are passed over. With `liquidsOnly` only the
+// components that are liquid at 65 °C give the upper limit (a mixture filled
+// by the mixture model, whose lighter components are held in its liquid).
+RangeTexts mixtureRange(const Mixture& mixture, bool liquidsOnly = false) noexcept;
 
 // The ideal mixture's saturated-liquid density in g/mL, 1/ρ = Σ wᵢ/ρᵢ with
 // each ρᵢ from liquidDensity; nullopt above any component's critical
-// temperature. For propane and butane mixtures the real liquid is slightly
-// denser than this, so the mass from it is on the safe side.
+// temperature or when a component has no catalogue row. For propane and butane mixtures the real
+// liquid is slightly denser than this, so the mass from it is on the safe side.
 std::optional<double> mixtureDensity(const Mixture& mixture, double temperatureC) noexcept;
 
 // A mixture named without its composition: 液化石油气, 液化气, LPG, ... as

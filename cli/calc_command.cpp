@@ -6,6 +6,7 @@
 #include "cli/commands.hpp"
 #include "cli/console_output.hpp"
 #include "cli/filling_result.hpp"
+#include "cli/mixture_model_text.hpp"
 #include "cli/output_help.hpp"
 #include "cli/result_csv.hpp"
 #include "cli/result_json.hpp"
@@ -85,6 +86,15 @@ std::string resultText(const FillingResult& result) {
                                                            answer.testPressureReading));
     if (const std::string explanation = classExplanation(answer); !explanation.empty())
         text += labelled("class", explanation);
+    if (const std::string model = densityModelText(answer); !model.empty())
+        text += labelled("density from", model);
+    if (const std::string bubble = bubblePressureText(answer); !bubble.empty())
+        text +=
+            labelled(answer.mixture() != nullptr ? "bubble pressure" : "vapour pressure", bubble);
+    if (const std::string un1965 = un1965Text(answer); !un1965.empty())
+        text += labelled("UN 1965 class", un1965);
+    if (const std::string cylinder = cylinderText(answer); !cylinder.empty())
+        text += labelled("cylinder", cylinder);
     if (answer.rule == FillingRule::workingPressure) {
         text += pressureRuleText(answer);
     } else {

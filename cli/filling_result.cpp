@@ -5,6 +5,7 @@
 
 #include "calculation/fixed_format.hpp"
 #include "calculation/p200_comparison.hpp"
+#include "cli/mixture_model_text.hpp"
 #include "cli/terminal_text.hpp"
 #include "faces/answer_reasons.hpp"
 #include "faces/answer_texts.hpp"
@@ -67,6 +68,13 @@ std::string matchedGasText(const FillingResult& result) {
 }
 
 std::string componentText(const MixtureComponent& component) {
+    if (component.record == nullptr) {
+        std::string text = std::string(component.name()) + " (" +
+                           std::string(component.equation->englishName) + ", no catalogue row)";
+        if (component.typedName != component.name())
+            text += ", from " + escapeForTerminal(component.typedName);
+        return text + ": " + formatFixed(component.massFraction * 100, 1) + " % by mass";
+    }
     const GasRecord& record = *component.record;
     std::string text = std::string(record.name) + " (" + std::string(record.englishName) + ")";
     if (component.typedName != record.name)

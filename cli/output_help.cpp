@@ -38,7 +38,9 @@ constexpr std::string_view kCsvColumns =
     "column), matched_gas, highest_service_temperature_C, volume_L, tare_kg (the numbers read), "
     "density_g_per_mL, coefficient_kg_per_L, mass_kg, gross_kg, status, message, above_p200, "
     "p200_warning, working_pressure_MPa (the working pressure read, with a pressure column), "
-    "test_pressure_MPa (calc, with --test-pressure), then the columns passed through.";
+    "test_pressure_MPa (calc, with --test-pressure), the mixture model's density_model, "
+    "bubble_pressure_MPa_abs, bubble_pressure_MPa_gauge, bubble_pressure_70C_MPa_abs, "
+    "un1965_class, un1965_ratio_kg_per_L and cylinder_suits, then the columns passed through.";
 
 constexpr std::string_view kJsonKeys =
     "line, gas, rangeLow, rangeHigh, status, density, mass, coefficient, gross, input (gas, "
@@ -47,7 +49,9 @@ constexpr std::string_view kJsonKeys =
     "p200Ratio, values (temperature, volume, density, mass, coefficient, tare, gross, "
     "workingPressure, testPressure as numbers), units, p200 (edition, ratios: testPressureBar, "
     "maxRatio), aboveP200, notes, statusComponent, problem, suggestions, components (name, "
-    "listedName, massFraction), note; a bad line: line, status, problem, text; a totals row: "
+    "listedName, massFraction), note, and for the mixture model densityModel, bubblePressure "
+    "(atTemperature, at70C: absolute, gauge, MPa), un1965Class, un1965Ratio, cylinderSuits, "
+    "cylinderVapourPressure; a bad line: line, status, problem, text; a totals row: "
     "line, status, text, fields.";
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "cli/csv_text.hpp"
+#include "cli/mixture_model_text.hpp"
 #include "faces/answer_texts.hpp"
 
 namespace gasfill::cli {
@@ -11,8 +12,10 @@ namespace {
 
 // Room for the widest layout before the passed-through columns: line, the
 // four typed inputs and the pressure, matched gas, three numbers read, four
-// numbers shown, status, message, the two P200 columns and the two pressures read.
-constexpr std::size_t kMostColumns = 20;
+// numbers shown, status, message, the two P200 columns, the two pressures
+// read and the mixture model's columns.
+constexpr std::size_t kMixtureModelColumns = 7;
+constexpr std::size_t kMostColumns = 20 + kMixtureModelColumns;
 
 class CsvFields {
   public:
@@ -80,6 +83,10 @@ std::string resultCsvHeader(const CsvLayout& layout) {
     columns.add("p200_warning");
     if (layout.pressureColumn) columns.add("working_pressure_MPa");
     if (layout.testPressureColumn) columns.add("test_pressure_MPa");
+    for (const std::string_view name :
+         {"density_model", "bubble_pressure_MPa_abs", "bubble_pressure_MPa_gauge",
+          "bubble_pressure_70C_MPa_abs", "un1965_class", "un1965_ratio_kg_per_L", "cylinder_suits"})
+        columns.add(name);
     std::vector<std::string_view> extra(layout.extraNames.begin(), layout.extraNames.end());
     std::string header;
     columns.appendRow(header, extra);
@@ -138,6 +145,24 @@ void appendResultCsvRow(std::string& out, const CsvLayout& layout, std::optional
     const NumberRead testPressure(answer.testPressure);
     if (layout.pressureColumn) fields.add(workingPressure.text());
     if (layout.testPressureColumn) fields.add(testPressure.text());
+    // The mixture model's figures, empty where the answer has none.
+    fields.add(answer.densityModel ? densityModelName(*answer.densityModel) : "");
+    const std::string bubble =
+        answer.bubblePressure ? megapascalText(*answer.bubblePressure) : std::string();
+    const std::string bubbleGauge = answer.bubblePressure
+                                        ? megapascalText(*answer.bubblePressure - kAtmosphereMPa)
+                                        : std::string();
+    const std::string bubble70 =
+        answer.bubblePressure70 ? megapascalText(*answer.bubblePressure70) : std::string();
+    fields.add(bubble);
+    fields.add(bubbleGauge);
+    fields.add(bubble70);
+    const std::string un1965 = un1965Name(answer);
+    fields.add(un1965);
+    fields.add(answer.un1965 && answer.un1965->mixtureClass != nullptr
+                   ? answer.un1965->mixtureClass->maxFillingRatioText
+                   : std::string_view());
+    fields.add(!answer.cylinderSuits ? "" : *answer.cylinderSuits ? "yes" : "no");
     fields.appendRow(out, extra);
 }
 
@@ -156,6 +181,7 @@ void appendBadLineCsvRow(std::string& out, const CsvLayout& layout, std::size_t 
     fields.add({});
     if (layout.pressureColumn) fields.add({});
     if (layout.testPressureColumn) fields.add({});
+    for (std::size_t i = 0; i < kMixtureModelColumns; ++i) fields.add({});
     fields.appendRow(out, {});
 }
 

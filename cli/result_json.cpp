@@ -8,6 +8,7 @@
 #include "calculation/number_text.hpp"
 #include "catalogue/gas_catalogue.hpp"
 #include "catalogue/p200_ratios.hpp"
+#include "cli/mixture_model_text.hpp"
 #include "cli/result_csv.hpp"
 #include "faces/answer_texts.hpp"
 #include "faces/calculate_command.hpp"
@@ -169,6 +170,37 @@ ordered_json notesJson(const FillingAnswer& answer) {
     return notes;
 }
 
+// What the mixture model adds: where a mixture's density comes from, the
+// bubble pressures (MPa), the UN 1965 class and whether the cylinder suits.
+void setMixtureModel(Members& member, const FillingAnswer& answer) {
+    // Keys only where the answer has them, as for "notes".
+    if (answer.densityModel)
+        setText(member["densityModel"], densityModelName(*answer.densityModel));
+    if (answer.bubblePressure || answer.bubblePressure70) {
+        ordered_json& bubble = member["bubblePressure"] = ordered_json::object();
+        const auto pair = [&](std::string_view at, std::optional<double> absolute) {
+            if (absolute)
+                bubble[std::string(at)] = {{"absolute", *absolute},
+                                           {"gauge", *absolute - kAtmosphereMPa}};
+            else
+                bubble[std::string(at)] = nullptr;
+        };
+        pair("atTemperature", answer.bubblePressure);
+        pair("at70C", answer.bubblePressure70);
+    }
+    if (answer.un1965) {
+        setText(member["un1965Class"], un1965Name(answer));
+        setNumberOrNull(member["un1965Ratio"],
+                        answer.un1965->mixtureClass != nullptr
+                            ? std::optional<double>(answer.un1965->mixtureClass->maxFillingRatio)
+                            : std::nullopt);
+    }
+    if (answer.cylinderSuits) {
+        member["cylinderSuits"] = *answer.cylinderSuits;
+        setNumberOrNull(member["cylinderVapourPressure"], answer.cylinderVapourPressure);
+    }
+}
+
 }  // namespace
 
 void to_json(ordered_json& json, const ResultLine& line) {
@@ -196,7 +228,7 @@ void to_json(ordered_json& json, const ResultLine& line) {
         ordered_json& components = member["components"] = ordered_json::array();
         for (const MixtureComponent& component : mixture->components)
             components.push_back({{"name", component.typedName},
-                                  {"listedName", component.record->name},
+                                  {"listedName", component.name()},
                                   {"massFraction", component.massFraction}});
     } else {
         setTextOrNull(member["matchedGas"], record ? record->name : std::string_view());
@@ -223,7 +255,11 @@ void to_json(ordered_json& json, const ResultLine& line) {
                                              : std::nullopt);
     setValues(member["values"], answer);
     setConstant(member["units"], unitsJson(request.tare.has_value()));
-    setConstant(member["p200"], p200Of(answer));
+    // A listed blend's or a UN 1965 class's rows are the answer's own.
+    if (p200Of(answer).is_null() && !answer.p200Rows.empty())
+        setConstant(member["p200"], p200Json(answer.p200Rows));
+    else
+        setConstant(member["p200"], p200Of(answer));
     ordered_json& above = member["aboveP200"];
     if (answer.p200Compared())
         above = answer.aboveP200();
@@ -232,6 +268,7 @@ void to_json(ordered_json& json, const ResultLine& line) {
     if (answer.notes.any()) member["notes"] = notesJson(answer);
     if (answer.statusComponent != nullptr)
         setText(member["statusComponent"], answer.statusComponent->name);
+    setMixtureModel(member, answer);
     if (!result.ok()) setText(member["problem"], result.problem());
     if (!answer.found.match && !result.mixture()) {
         ordered_json& suggestions = member["suggestions"] = ordered_json::array();

@@ -8,6 +8,7 @@
 #include "calculation/fixed_format.hpp"
 #include "calculation/mixture.hpp"
 #include "calculation/working_pressure.hpp"
+#include "faces/answer_texts.hpp"
 
 namespace gasfill {
 
@@ -95,9 +96,26 @@ class Reasons {
     AnswerReason ofBadComposition() const;
     AnswerReason noEquation() const;
     AnswerReason ofPressure() const;
+    AnswerReason ofCylinder() const;
 };
 
+// The vapour pressure at the check's temperature above the working pressure.
+AnswerReason Reasons::ofCylinder() const {
+    const std::string vapour = formatFixed(*answer_.cylinderVapourPressure, 3);
+    const std::string at = formatFixed(*answer_.cylinderCheckTemperature, 1);
+    const std::string working = shortest(*answer_.workingPressure);
+    return {"该气瓶不能充装此气体：其 " + at + " °C 时的蒸气压 " + vapour +
+                " MPa（表压）高于气瓶公称工作压力 " + working + " MPa",
+            "this cylinder may not hold this gas: its vapour pressure " + vapour +
+                " MPa gauge at " + at + " °C is above the cylinder's working pressure " + working +
+                " MPa"};
+}
+
 AnswerReason Reasons::ofBelowRange() const {
+    if (answer_.densityModel == DensityModel::mixtureModel && answer_.statusComponent == nullptr)
+        return {"温度 " + temperatureRead() + " 低于某组分状态方程的范围：无结果",
+                "temperature " + quoted_(request_.temperature) +
+                    " °C is below the range of a component's equation of state: no result"};
     const GasRecord& gas =
         answer_.statusComponent != nullptr ? *answer_.statusComponent : *answer_.record();
     const std::string name(gas.name), low(gas.rangeLow);
@@ -118,6 +136,22 @@ AnswerReason Reasons::ofSupercritical() const {
     const std::string chineseExplanation = classExplanationInChinese(answer_);
     const std::string chineseTail =
         chineseExplanation.empty() ? "" : "\n" + chineseSubject() + "是" + chineseExplanation;
+    if (answer_.mixture() != nullptr && answer_.statusComponent == nullptr)
+        return {"温度 " + temperatureRead() +
+                    " 处于或高于该混合气体（按混合物模型）的临界区：没有液相" + chineseTail,
+                "temperature " + quoted_(request_.temperature) +
+                    " °C is at or above the mixture's critical region by the mixture model: "
+                    "there is no liquid" +
+                    tail};
+    if (answer_.listedBlend != nullptr) {
+        const std::string blend(answer_.listedBlend->name),
+            critical(answer_.listedBlend->rangeHigh);
+        return {"温度 " + temperatureRead() + " 高于" + blend + "的临界温度 " + critical +
+                    " °C：没有液相",
+                "temperature " + quoted_(request_.temperature) +
+                    " °C is above the critical temperature of " + blend + " (" + critical +
+                    " °C): there is no liquid"};
+    }
     const bool ofComponent = answer_.mixture() != nullptr;
     const GasRecord& gas = ofComponent ? *answer_.statusComponent : *answer_.record();
     const std::string name(gas.name), critical(gas.rangeHigh);
@@ -282,12 +316,30 @@ AnswerReason Reasons::reason() const {
             return {"皮重" + chineseQuoted(request_.tare.value_or("")) + "不是不小于 0 的千克数",
                     "tare " + quoted_(request_.tare.value_or("")) +
                         " is not a mass of kg at or above 0"};
+        case cylinderUnsuitable:
+            return ofCylinder();
+        case componentOnly: {
+            const std::string name(answer_.found.modelOnly != nullptr
+                                       ? answer_.found.modelOnly->name
+                                       : answer_.mixture()->components.front().name());
+            return {
+                name + "在目录中没有自己的（Yaws）密度：只能作为各组分都有状态方程的混合气体的组分",
+                name +
+                    " has no catalogue (Yaws) density of its own: it is a component of a "
+                    "mixture whose every component has an equation of state only"};
+        }
+        case outsideEquationRange:
+        case noConvergence:
+            if (answer_.densityModel == DensityModel::mixtureModel)
+                return {std::string(statusChineseText(answer_.status)) + "（混合物模型，" +
+                            temperatureRead() + "）：无结果",
+                        std::string(statusEnglishText(answer_.status)) + " (the mixture model at " +
+                            quoted_(request_.temperature) + " °C): no result"};
+            return ofPressure();
         case noEquation:
         case badPressure:
         case implausiblePressure:
         case testBelowWorking:
-        case outsideEquationRange:
-        case noConvergence:
             return ofPressure();
     }
     return {};
@@ -319,7 +371,11 @@ std::string classExplanation(const FillingAnswer& answer) {
         case GasClass::highPressureLiquefied: {
             const std::string critical(answer.classedBy->rangeHigh);
             std::string text =
-                answer.record() != nullptr
+                answer.densityModel == DensityModel::mixtureModel
+                    ? std::string(
+                          "a high-pressure mixture (by the mixture model it has no bubble "
+                          "point at 65 °C): it is filled by the cylinder's pressure")
+                : answer.record() != nullptr
                     ? "a high-pressure liquefied gas (critical temperature " + critical +
                           " °C ≤ 65 °C): it is filled by the cylinder's pressure"
                     : "a high-pressure mixture (its component " +
@@ -345,7 +401,10 @@ std::string classExplanationInChinese(const FillingAnswer& answer) {
         case GasClass::highPressureLiquefied: {
             const std::string critical(answer.classedBy->rangeHigh);
             std::string text =
-                answer.record() != nullptr
+                answer.densityModel == DensityModel::mixtureModel
+                    ? std::string(
+                          "高压混合气体（按混合物模型在 65 °C 没有泡点），按气瓶公称工作压力充装")
+                : answer.record() != nullptr
                     ? "高压液化气体（临界温度 " + critical + " °C ≤ 65 °C），按气瓶公称工作压力充装"
                     : "高压混合气体（其组分" + std::string(answer.classedBy->name) + "的临界温度 " +
                           critical + " °C ≤ 65 °C），按气瓶公称工作压力充装";

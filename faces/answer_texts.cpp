@@ -34,6 +34,8 @@ constexpr std::array kStatusWords{
     StatusWords{FillingStatus::outsideEquationRange, "outsideEquationRange", "超出状态方程范围",   "outside the range of the equation of state"},
     StatusWords{FillingStatus::noConvergence,        "noConvergence",        "无法求解",           "the equation of state gives no stable density"},
     StatusWords{FillingStatus::badTare,              "badTare",              "皮重无效",           "the tare is not a mass of kg at or above 0"},
+    StatusWords{FillingStatus::cylinderUnsuitable,   "cylinderUnsuitable",   "气瓶不适用：蒸气压高于工作压力", "this cylinder may not hold this gas: its vapour pressure is above the cylinder's working pressure"},
+    StatusWords{FillingStatus::componentOnly,        "componentOnly",        "仅作混合物组分",     "no catalogue (Yaws) density of its own: a component of a mixture only"},
 };
 // clang-format on
 
@@ -92,6 +94,18 @@ std::string_view gasClassName(GasClass gasClass) noexcept {
             return "highPressureLiquefied";
         case GasClass::permanent:
             return "permanent";
+    }
+    return "unknown";
+}
+
+std::string_view densityModelName(DensityModel model) noexcept {
+    switch (model) {
+        case DensityModel::mixtureModel:
+            return "mixtureModel";
+        case DensityModel::idealMixing:
+            return "idealMixing";
+        case DensityModel::listedBlend:
+            return "listedBlend";
     }
     return "unknown";
 }

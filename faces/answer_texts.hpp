@@ -20,6 +20,9 @@ std::string_view statusEnglishText(FillingStatus status) noexcept;
 // "lowPressureLiquefied", "highPressureLiquefied", "permanent".
 std::string_view gasClassName(GasClass gasClass) noexcept;
 
+// "mixtureModel", "idealMixing", "listedBlend": JSON and CSV.
+std::string_view densityModelName(DensityModel model) noexcept;
+
 // "lowPressureFormula", "workingPressure".
 std::string_view ruleName(FillingRule rule) noexcept;
 

@@ -65,6 +65,48 @@ void describeLimits(const FillingAnswer& answer, std::string& note) {
     addLine(note, "UN P200 是联合国危险货物运输的包装规定，不是本程序依据的充装规则");
 }
 
+std::string pressureLine(double absolute, double temperatureC) {
+    return formatFixed(temperatureC, 1) + " °C 时 " + formatFixed(absolute - kAtmosphereMPa, 3) +
+           " MPa（表压），" + formatFixed(absolute, 3) + " MPa（绝压）";
+}
+
+// A mixture: where its density comes from, its bubble pressures and its UN
+// 1965 class, for the density display's tooltip and description.
+std::string mixtureModelNote(const FillingAnswer& answer) {
+    std::string note;
+    if (!answer.densityModel) return note;
+    switch (*answer.densityModel) {
+        case DensityModel::mixtureModel:
+            addLine(note, "密度：混合物模型的泡点液体密度（各组分均有状态方程）");
+            break;
+        case DensityModel::idealMixing:
+            addLine(note, "密度：各组分密度按理想混合计算（" +
+                              std::string(answer.idealMixingComponent) +
+                              "无混合物模型的状态方程）");
+            break;
+        case DensityModel::listedBlend:
+            addLine(note, "组成与 " + std::string(answer.listedBlend->name) + " 相同：按 " +
+                              std::string(answer.listedBlend->name) + " 计算");
+            break;
+    }
+    if (answer.bubblePressure && answer.temperature)
+        addLine(note, "泡点压力：" + pressureLine(*answer.bubblePressure, *answer.temperature));
+    if (answer.bubblePressure70)
+        addLine(note, "泡点压力：" + pressureLine(*answer.bubblePressure70, 70));
+    if (answer.un1965) {
+        if (const Un1965MixtureClass* mixtureClass = answer.un1965->mixtureClass)
+            addLine(note, "UN 1965 类别 " + std::string(mixtureClass->name) +
+                              "：UN P200 最大充装率 " +
+                              std::string(mixtureClass->maxFillingRatioText) + " kg/L（试验压力 " +
+                              formatFixed(mixtureClass->testPressureBar, 0) + " bar）");
+        else if (answer.un1965->status == Un1965Status::outsideEveryClass)
+            addLine(note, "不属于 UN 1965 的任何类别");
+        else
+            addLine(note, "UN 1965 类别：70 °C 或 50 °C 时混合物模型无泡点，无类别");
+    }
+    return note;
+}
+
 }  // namespace
 
 std::string_view filledByPressureNote() noexcept {
@@ -82,6 +124,8 @@ CalculateDisplays describeForWindow(const FillingAnswer& answer, std::string_vie
     // badVolume shows its status in the mass display, beside the density.
     (answer.status == FillingStatus::badVolume ? shown.massNote : shown.densityNote) =
         statusNote(answer);
+    if (const std::string model = mixtureModelNote(answer); !model.empty())
+        addLine(shown.densityNote, model);
     if (const GasRecord* record = answer.record(); record && answer.request.gas != record->name)
         shown.gasBoxText = record->name;
 

@@ -81,6 +81,8 @@ void expectJsonAnswer(const json& line, const AnswerCase& c) {
     EXPECT_EQ(line["mass"], c.mass);
     EXPECT_EQ(hasNote(line, "filledByPressure"), c.filledByPressureMark);
     EXPECT_EQ(aboveOf(line), c.aboveP200);
+    EXPECT_EQ(line.contains("cylinderSuits") && line["cylinderSuits"] == false,
+              c.status == "cylinderUnsuitable");
     // A figure only beside a status that has one.
     if (c.status != "ok" && c.status != "badVolume" && c.status != "badTare") {
         EXPECT_TRUE(line["values"]["density"].is_null()) << line.dump();
@@ -93,6 +95,8 @@ void expectCsvAnswer(const std::map<std::string, std::string>& row, const Answer
     EXPECT_EQ(row.at("mass_kg"), figure(c.mass));
     EXPECT_EQ(row.at("above_p200"), c.aboveP200);
     EXPECT_EQ(row.at("p200_warning").empty(), c.aboveP200 != "yes");
+    // A cylinder that may not hold the gas is said so in its own column.
+    EXPECT_EQ(row.at("cylinder_suits") == "no", c.status == "cylinderUnsuitable");
 }
 
 std::vector<std::string> calcArguments(const AnswerCase& c) {

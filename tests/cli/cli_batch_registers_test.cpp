@@ -19,22 +19,27 @@ namespace fs = std::filesystem;
 
 const std::string kHeader =
     "line,gas,temperature,volume,tare,matched_gas,highest_service_temperature_C,volume_L,tare_kg,"
-    "density_g_per_mL,coefficient_kg_per_L,mass_kg,gross_kg,status,message,above_p200,p200_warning";
+    "density_g_per_mL,coefficient_kg_per_L,mass_kg,gross_kg,status,message,above_p200,p200_warning,"
+    "density_model,bubble_pressure_MPa_abs,bubble_pressure_MPa_gauge,bubble_pressure_70C_MPa_abs,"
+    "un1965_class,un1965_ratio_kg_per_L,cylinder_suits";
 
 // With a pressure column: the pressure as typed after the tare, as read in MPa after the P200
 // columns.
 const std::string kPressureHeader =
     "line,gas,temperature,volume,tare,pressure,matched_gas,highest_service_temperature_C,volume_L,"
     "tare_kg,density_g_per_mL,coefficient_kg_per_L,mass_kg,gross_kg,status,message,above_p200,"
-    "p200_warning,working_pressure_MPa";
+    "p200_warning,working_pressure_MPa,density_model,bubble_pressure_MPa_abs,"
+    "bubble_pressure_MPa_gauge,bubble_pressure_70C_MPa_abs,un1965_class,un1965_ratio_kg_per_L,"
+    "cylinder_suits";
 
 const std::string kLibreOfficeRows[] = {
     kHeader + ",序号,钢印号,备注",
-    "5,丙烷,60,47,15.2,丙烷,60,47,15.2,0.429,0.412,19.35,34.55,ok,,no,,1,A-0001,",
-    "6,液氯,60,40,30.5,氯,60,40,30.5,1.282,1.231,49.24,79.74,ok,,no,,2,A-0002,",
-    "7,氨,50,40,28,氨,50,40,28,0.562,0.539,21.58,49.58,ok,,no,,3,B-0117,\"早班, 复检\"",
-    "9,\"1,1-二氟乙烷\",60,40,21,1，1-二氟乙烷,60,40,21,0.797,0.766,30.63,51.63,ok,,no,,4,C-0021,",
-    "10,合计,,167,94.7,,,,,,,,,totals,\"a totals row, passed through\",,,合计,,",
+    "5,丙烷,60,47,15.2,丙烷,60,47,15.2,0.429,0.412,19.35,34.55,ok,,no,,,,,,,,,1,A-0001,",
+    "6,液氯,60,40,30.5,氯,60,40,30.5,1.282,1.231,49.24,79.74,ok,,no,,,,,,,,,2,A-0002,",
+    "7,氨,50,40,28,氨,50,40,28,0.562,0.539,21.58,49.58,ok,,no,,,,,,,,,3,B-0117,\"早班, 复检\"",
+    "9,\"1,1-二氟乙烷\",60,40,21,1，1-二氟乙烷,60,40,21,0.797,0.766,30.63,51.63,ok,,no,,,,,,,,,4,C-"
+    "0021,",
+    "10,合计,,167,94.7,,,,,,,,,totals,\"a totals row, passed through\",,,,,,,,,,合计,,",
 };
 
 struct Register {
@@ -67,38 +72,39 @@ TEST(CliRegisters, ColumnsAreNamedNeverGuessed) {
         // (every such row failed), the pressure rule for the others, the pressure read in MPa
         // beside the typed one; a bare 150 is no cylinder's MPa.
         {"register-pressure.csv", 1, {kPressureHeader + ",序号,钢印号",
-            "3,丙烷,60,47,15.2,2.1,丙烷,60,47,15.2,0.429,0.412,19.35,34.55,ok,丙烷 is a low-pressure liquefied gas (critical temperature 96.67 °C > 65 °C): it is filled by the low-pressure formula; the pressure given is not used,no,,2.1,1,A-0001",
-            "4,二氧化碳,60,40,48,15,二氧化碳,60,40,48,0.607,0.607,24.31,72.31,ok,,no,,15,2,D-0001",
-            "5,二氧化碳,60,40,48,150公斤,二氧化碳,60,40,48,0.596,0.596,23.87,71.87,ok,,no,,14.709975,3,D-0002",
-            "6,六氟化硫,60,40,50,8,六氟化硫,60,40,50,1.192,1.192,47.68,97.68,ok,,yes,the ratio 1.192 kg/L is 12.5 % above UN P200 (ADR 2025): 1.06 kg/L at test pressure 70 bar,8,4,E-0001",
-            "7,液氯,60,40,30.5,2,氯,60,40,30.5,1.282,1.231,49.24,79.74,ok,氯 is a low-pressure liquefied gas (critical temperature 144 °C > 65 °C): it is filled by the low-pressure formula; the pressure given is not used,no,,2,5,A-0002",
-            "9,二氧化碳,60,40,48,,二氧化碳,60,40,48,,,,,supercritical,\"temperature \"\"60\"\" °C is above the critical temperature of 二氧化碳 (31.04 °C): there is no liquid; a high-pressure liquefied gas (critical temperature 31.04 °C ≤ 65 °C): it is filled by the cylinder's pressure; give --working-pressure (in a batch, a pressure column)\",,,,6,D-0003",
-            "10,二氧化碳,60,40,48,150,二氧化碳,60,40,48,,,,,implausiblePressure,\"working pressure 150 MPa is above 35 MPa, more than any cylinder of these gases is made for: 150 reads as 15 MPa if bar, 14.7 MPa if kgf/cm²; write the unit after the figure (150 bar, 150公斤 or a figure in MPa): no result\",,,150,7,D-0004",
-            "11,合计,,287,287.7,,,,,,,,,,totals,\"a totals row, passed through\",,,,合计,"},
+        // 丙烷 has an equation: its stamped 2.1 MPa is checked against its vapour pressure.
+            "3,丙烷,60,47,15.2,2.1,丙烷,60,47,15.2,0.429,0.412,19.35,34.55,ok,,no,,2.1,,,,,,,yes,1,A-0001",
+            "4,二氧化碳,60,40,48,15,二氧化碳,60,40,48,0.607,0.607,24.31,72.31,ok,,no,,15,,,,,,,,2,D-0001",
+            "5,二氧化碳,60,40,48,150公斤,二氧化碳,60,40,48,0.596,0.596,23.87,71.87,ok,,no,,14.709975,,,,,,,,3,D-0002",
+            "6,六氟化硫,60,40,50,8,六氟化硫,60,40,50,1.192,1.192,47.68,97.68,ok,,yes,the ratio 1.192 kg/L is 12.5 % above UN P200 (ADR 2025): 1.06 kg/L at test pressure 70 bar,8,,,,,,,,4,E-0001",
+            "7,液氯,60,40,30.5,2,氯,60,40,30.5,1.282,1.231,49.24,79.74,ok,氯 is a low-pressure liquefied gas (critical temperature 144 °C > 65 °C): it is filled by the low-pressure formula; the pressure given is not used,no,,2,,,,,,,,5,A-0002",
+            "9,二氧化碳,60,40,48,,二氧化碳,60,40,48,,,,,supercritical,\"temperature \"\"60\"\" °C is above the critical temperature of 二氧化碳 (31.04 °C): there is no liquid; a high-pressure liquefied gas (critical temperature 31.04 °C ≤ 65 °C): it is filled by the cylinder's pressure; give --working-pressure (in a batch, a pressure column)\",,,,,,,,,,,6,D-0003",
+            "10,二氧化碳,60,40,48,150,二氧化碳,60,40,48,,,,,implausiblePressure,\"working pressure 150 MPa is above 35 MPa, more than any cylinder of these gases is made for: 150 reads as 15 MPa if bar, 14.7 MPa if kgf/cm²; write the unit after the figure (150 bar, 150公斤 or a figure in MPa): no result\",,,150,,,,,,,,7,D-0004",
+            "11,合计,,287,287.7,,,,,,,,,,totals,\"a totals row, passed through\",,,,,,,,,,,合计,"},
          "gasfill-cli: $: the header is line 2; 1 line above it is skipped as a title or a note\n"},
         // The header names the gas, and 容积 and 最高温度 are names too: never read by position.
         {"register-named-gas-only.csv", 0, {kHeader,
-            "2,液氯,60,40,30,氯,60,40,30,1.282,1.231,49.24,79.24,ok,,no,",
-            "3,丙烷,60,47,15,丙烷,60,47,15,0.429,0.412,19.35,34.35,ok,,no,"}, ""},
+            "2,液氯,60,40,30,氯,60,40,30,1.282,1.231,49.24,79.24,ok,,no,,,,,,,,",
+            "3,丙烷,60,47,15,丙烷,60,47,15,0.429,0.412,19.35,34.35,ok,,no,,,,,,,,"}, ""},
         // A title row above the header was an "unknown gas 气体名称" row, and the rows below guessed.
         {"register-title-row.csv", 0, {kHeader,
-            "3,液氯,60,40,30,氯,60,40,30,1.282,1.231,49.24,79.24,ok,,no,"},
+            "3,液氯,60,40,30,氯,60,40,30,1.282,1.231,49.24,79.24,ok,,no,,,,,,,,"},
          "gasfill-cli: $: the header is line 2; 1 line above it is skipped as a title or a note\n"},
         // 序号 first was read as the gas: unknown gas "1". Units in every bracket form.
         {"register-serial-first.csv", 0, {kHeader + ",序号,钢印号",
-            "2,丙烷,60,47,15,丙烷,60,47,15,0.429,0.412,19.35,34.35,ok,,no,,1,A-0001",
-            "3,液氯,60,40,30,氯,60,40,30,1.282,1.231,49.24,79.24,ok,,no,,2,A-0002"}, ""},
+            "2,丙烷,60,47,15,丙烷,60,47,15,0.429,0.412,19.35,34.35,ok,,no,,,,,,,,,1,A-0001",
+            "3,液氯,60,40,30,氯,60,40,30,1.282,1.231,49.24,79.24,ok,,no,,,,,,,,,2,A-0002"}, ""},
         // A totals row was an unknown-gas row that made the batch exit 1.
         {"register-totals.csv", 0, {kHeader + ",序号,钢印号,净重(kg),备注",
-            "2,丙烷,60,47,15,丙烷,60,47,15,0.429,0.412,19.35,34.35,ok,,no,,1,A-0001,19.35,",
-            "4,合计,,47,15,,,,,,,,,totals,\"a totals row, passed through\",,,合计,,19.35,"}, ""},
+            "2,丙烷,60,47,15,丙烷,60,47,15,0.429,0.412,19.35,34.35,ok,,no,,,,,,,,,1,A-0001,19.35,",
+            "4,合计,,47,15,,,,,,,,,totals,\"a totals row, passed through\",,,,,,,,,,合计,,19.35,"}, ""},
         // A second header in another order was an "unknown gas 体积" row, and 47 L at 60 °C
         // below it was read by the first header as 60 L at 47 °C (26.24 kg).
         {"register-repeated-header.csv", 0, {kHeader,
-            "2,丙烷,60,47,,丙烷,60,47,,0.429,0.412,19.35,,ok,,no,",
-            "5,丙烷,60,47,,丙烷,60,47,,0.429,0.412,19.35,,ok,,no,"}, ""},
+            "2,丙烷,60,47,,丙烷,60,47,,0.429,0.412,19.35,,ok,,no,,,,,,,,",
+            "5,丙烷,60,47,,丙烷,60,47,,0.429,0.412,19.35,,ok,,no,,,,,,,,"}, ""},
         {"register-other-header.csv", 1, {kHeader + ",备注",
-            "2,丙烷,60,47,,丙烷,60,47,,0.429,0.412,19.35,,ok,,no,,甲"},
+            "2,丙烷,60,47,,丙烷,60,47,,0.429,0.412,19.35,,ok,,no,,,,,,,,,甲"},
          "gasfill-cli: $ line 3: a header with other columns than the first one's (气体 (gas), 温度 (temperature), 体积 (volume), 皮重 (tare) here, 气体 (gas), 温度 (temperature), 体积 (volume), 备注 (passed through) there): give each table as a batch of its own (the header is line 1)\n"},
         {"register-no-volume.csv", 1, {},
          "gasfill-cli: $ line 1: the header names no volume (体积) column; it has 气体名称 (gas), 最高温度(℃) (temperature), 皮重(kg) (tare). A volume (体积) column is named 体积, 容积, 气瓶容积, 水容积 or volume, a unit in brackets after the name allowed\n"},
@@ -106,12 +112,12 @@ TEST(CliRegisters, ColumnsAreNamedNeverGuessed) {
         {"register-filling-temperature.csv", 1, {},
          "gasfill-cli: $ line 1: the header's 充装温度(℃) is the temperature at filling, but the permitted mass is that at the highest temperature the filled cylinder may reach (60 ℃ for a low-pressure liquefied gas): a mass for a lower temperature would overfill it. A column of that temperature is named 温度, 最高温度, 最高使用温度 or temperature\n"},
         {"register-both-temperatures.csv", 0, {kHeader + ",钢印号,充装温度(℃)",
-            "2,丙烷,60,47,,丙烷,60,47,,0.429,0.412,19.35,,ok,,no,,A-0001,20"}, ""},
+            "2,丙烷,60,47,,丙烷,60,47,,0.429,0.412,19.35,,ok,,no,,,,,,,,,A-0001,20"}, ""},
         // Names none of which is a column's: read on, the columns would be guessed.
         {"register-unknown-names.csv", 1, {},
          "gasfill-cli: $ line 1: this line reads like a header, but it names no column (名称, 容量, 最高温), and the columns are never guessed. A header names the gas 气体, 气体名称 or gas, the temperature 温度, 最高温度, 最高使用温度 or temperature and the volume 体积, 容积, 气瓶容积, 水容积 or volume\n"},
         {"register-header-after-rows.csv", 1, {kHeader,
-            "1,丙烷,60,47,,丙烷,60,47,,0.429,0.412,19.35,,ok,,no,"},
+            "1,丙烷,60,47,,丙烷,60,47,,0.429,0.412,19.35,,ok,,no,,,,,,,,"},
          "gasfill-cli: $ has no header line naming its columns: its fields are read as gas, temperature, volume, tare, working pressure, in that order\n"
          "gasfill-cli: $ line 2: this line names the columns, but the lines above it were read as gas, temperature, volume, tare, working pressure, in that order: put the header first\n"},
     };
@@ -145,7 +151,7 @@ TEST(CliRegisters, PressureRegisterInJson) {
     ASSERT_EQ(rows.size(), 8u) << r.out;
     // clang-format off
     const std::vector<std::string> parts = {
-        R"("status":"ok",)", R"("rule":"lowPressureFormula","workingPressure":2.1,)", R"("workingPressure":2.1},)", R"("notes":["pressureNotUsed"])",
+        R"("status":"ok",)", R"("rule":"lowPressureFormula","workingPressure":2.1,)", R"("workingPressure":2.1},)", R"("cylinderSuits":true)",
         R"("status":"ok",)", R"("rule":"workingPressure","workingPressure":15.0,)", R"("workingPressure":15.0},)", R"("mass":24.31,)",
         R"("status":"ok",)", R"("pressure":"150公斤"})", R"("workingPressure":14.709975},)", R"("mass":23.87,)",
     };
@@ -277,8 +283,8 @@ TEST(CliRegisters, FileThatCannotGrowIsCutBackToWholeRows) {
         if (json)
             EXPECT_TRUE(last.starts_with("{\"line\":") && last.ends_with("}")) << last;
         else
-            EXPECT_TRUE(
-                last.ends_with(",丙烷,60,47,15.2,丙烷,60,47,15.2,0.429,0.412,19.35,34.55,ok,,no,"))
+            EXPECT_TRUE(last.ends_with(
+                ",丙烷,60,47,15.2,丙烷,60,47,15.2,0.429,0.412,19.35,34.55,ok,,no,,,,,,,,"))
                 << last;
         const std::size_t results = json ? rows.size() : rows.size() - 1;
         EXPECT_EQ(r.err, "gasfill-cli: cannot write standard output: " + systemError(EFBIG) +

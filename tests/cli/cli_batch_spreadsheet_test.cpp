@@ -9,7 +9,9 @@ namespace {
 
 const std::string kHeader =
     "line,gas,temperature,volume,tare,matched_gas,highest_service_temperature_C,volume_L,tare_kg,"
-    "density_g_per_mL,coefficient_kg_per_L,mass_kg,gross_kg,status,message,above_p200,p200_warning";
+    "density_g_per_mL,coefficient_kg_per_L,mass_kg,gross_kg,status,message,above_p200,p200_warning,"
+    "density_model,bubble_pressure_MPa_abs,bubble_pressure_MPa_gauge,bubble_pressure_70C_MPa_abs,"
+    "un1965_class,un1965_ratio_kg_per_L,cylinder_suits";
 
 struct SheetCase {
     std::string input;
@@ -30,18 +32,18 @@ TEST(CliSpreadsheet, HeadersSeparatorsAndExtraColumns) {
         {"气体名称,最高使用温度(℃),水容积（L）,皮重\n丙烷,60℃,47L,15.2kg\n",
          kHeader, {"2,丙烷,60℃,47L,15.2kg,丙烷,60,47,15.2,0.429,0.412,19.35,34.55,ok,"}},
         {"Gas,备注,Temperature,VOLUME,tare,钢印号\n丙烷,早班,60,47,15.2,A123\n",
-         kHeader + ",备注,钢印号", {"2,丙烷,60,47,15.2,丙烷,60,47,15.2,0.429,0.412,19.35,34.55,ok,,no,,早班,A123"}},
+         kHeader + ",备注,钢印号", {"2,丙烷,60,47,15.2,丙烷,60,47,15.2,0.429,0.412,19.35,34.55,ok,,no,,,,,,,,,早班,A123"}},
         {"气体,温度,体积,工作压力\n二氧化碳,60,40,15MPa\n",
-         "line,gas,temperature,volume,tare,pressure,matched_gas,highest_service_temperature_C,volume_L,tare_kg,density_g_per_mL,coefficient_kg_per_L,mass_kg,gross_kg,status,message,above_p200,p200_warning,working_pressure_MPa",
+         "line,gas,temperature,volume,tare,pressure,matched_gas,highest_service_temperature_C,volume_L,tare_kg,density_g_per_mL,coefficient_kg_per_L,mass_kg,gross_kg,status,message,above_p200,p200_warning,working_pressure_MPa,density_model,bubble_pressure_MPa_abs,bubble_pressure_MPa_gauge,bubble_pressure_70C_MPa_abs,un1965_class,un1965_ratio_kg_per_L,cylinder_suits",
          {"2,二氧化碳,60,40,,15MPa,二氧化碳,60,40,,0.607,0.607,24.31,,ok,"}},
         {"丙烷,60,47,15.2,,A123,早班\n",
-         kHeader + ",column 6,column 7", {"1,丙烷,60,47,15.2,丙烷,60,47,15.2,0.429,0.412,19.35,34.55,ok,,no,,A123,早班"}, kAssumed},
+         kHeader + ",column 6,column 7", {"1,丙烷,60,47,15.2,丙烷,60,47,15.2,0.429,0.412,19.35,34.55,ok,,no,,,,,,,,,A123,早班"}, kAssumed},
         {"丙烷,60,47,,,\n,,,\n  ,\t,\n氨,50,40\n",
          kHeader, {"1,丙烷,60,47,,丙烷,60,47,,0.429,0.412,19.35,,ok,", "4,氨,50,40,,氨,50,40,,0.562,0.539,21.58,,ok,"}, kAssumed},
         {"# 早班\n气体;温度;体积\n丙烷;60;47\n\"1,1-二氟乙烷\";-20;40\n",
          kHeader, {"3,丙烷,60,47,,丙烷,60,47,,0.429,0.412,19.35,,ok,", "4,\"1,1-二氟乙烷\",-20,40,,1，1-二氟乙烷,-20,40,,"}},
         {"gas,temperature,volume,备注\n丙烷,60,47,\"第一行\n第二行 \"\"甲\"\"\"\n氨,50,40\n",
-         kHeader + ",备注", {"2,丙烷,60,47,,丙烷,60,47,,0.429,0.412,19.35,,ok,,no,,\"第一行", "第二行 \"\"甲\"\"\"", "4,氨,50,40,"}},
+         kHeader + ",备注", {"2,丙烷,60,47,,丙烷,60,47,,0.429,0.412,19.35,,ok,,no,,,,,,,,,\"第一行", "第二行 \"\"甲\"\"\"", "4,氨,50,40,"}},
         {"\"丙烷\"\t60\t\"4\"\"7\"\n",
          kHeader, {"1,丙烷,60,\"4\"\"7\",,丙烷,60,,,0.429,0.412,,,badVolume,"}, kAssumed},
     };
@@ -107,8 +109,8 @@ TEST(CliSpreadsheet, EncodingsFoundOrForced) {
     const std::vector<std::string> gbkRows = {
         "2,丙烷,60,47,15.2,丙烷,60,47,15.2,0.429,0.412,19.35,34.55,ok,", "3,液氨,60,40,,氨,"};
     const std::vector<std::string> utf16Rows = {
-        "2,丙烷,60,47,,丙烷,60,47,,0.429,0.412,19.35,,ok,,no,,A123",
-        "3,液氨,60,40,,氨,60,40,,0.544,0.523,20.91,,ok,,no,,B7"};
+        "2,丙烷,60,47,,丙烷,60,47,,0.429,0.412,19.35,,ok,,no,,,,,,,,,A123",
+        "3,液氨,60,40,,氨,60,40,,0.544,0.523,20.91,,ok,,no,,,,,,,,,B7"};
     // clang-format off
     const std::vector<EncodingCase> cases = {
         {{"batch", gbk},                                   0, gbkRows,   told},

@@ -20,15 +20,16 @@ TEST(CliBatch, CsvFromAFileSkipsBlanksAndReportsBadLines) {
     EXPECT_EQ(rows[0],
               "line,gas,temperature,volume,tare,matched_gas,highest_service_temperature_C,volume_L,"
               "tare_kg,density_g_per_mL,coefficient_kg_per_L,mass_kg,gross_kg,status,message,above_"
-              "p200,p200_warning");
+              "p200,p200_warning,density_model,bubble_pressure_MPa_abs,bubble_pressure_MPa_gauge,"
+              "bubble_pressure_70C_MPa_abs,un1965_class,un1965_ratio_kg_per_L,cylinder_suits");
     // clang-format off
-    EXPECT_EQ(rows[1], "3,丙烷,60,47,15.2,丙烷,60,47,15.2,0.429,0.412,19.35,34.55,ok,,no,");
-    EXPECT_EQ(rows[2], "6,丙烷,abc,47,,丙烷,,47,,,,,,badTemperature,\"temperature \"\"abc\"\" is not a number of °C at or above -273.15\",,");
+    EXPECT_EQ(rows[1], "3,丙烷,60,47,15.2,丙烷,60,47,15.2,0.429,0.412,19.35,34.55,ok,,no,,,,,,,,");
+    EXPECT_EQ(rows[2], "6,丙烷,abc,47,,丙烷,,47,,,,,,badTemperature,\"temperature \"\"abc\"\" is not a number of °C at or above -273.15\",,,,,,,,,");
     EXPECT_TRUE(rows[3].starts_with("7,正丁烷,60,118,46.5,n-丁烷,60,118,46.5,0.5")) << rows[3];
     EXPECT_TRUE(rows[4].starts_with("8,\"1,1-二氟乙烯\",60,40,,1，1-二氟乙烯,60,40,,")) << rows[4];
-    EXPECT_EQ(rows[5], "9,\"丙烷,60\",,,,,,,,,,,,badLine,no volume (体积) field (column 3),,");
+    EXPECT_EQ(rows[5], "9,\"丙烷,60\",,,,,,,,,,,,badLine,no volume (体积) field (column 3),,,,,,,,,");
     // The number columns hold the numbers read, the input columns the texts typed.
-    EXPECT_EQ(rows[6], "10,丙烷,60℃,47L,15.2,丙烷,60,47,15.2,0.429,0.412,19.35,34.55,ok,,no,");
+    EXPECT_EQ(rows[6], "10,丙烷,60℃,47L,15.2,丙烷,60,47,15.2,0.429,0.412,19.35,34.55,ok,,no,,,,,,,,");
     // clang-format on
 }
 
@@ -105,8 +106,8 @@ TEST(CliBatch, TareOptionFillsInMissingTares) {
     const std::vector<std::string> rows =
         lines(cli({"batch", "--tare", "15", testData("station.tsv")}).out);
     ASSERT_EQ(rows.size(), 4u);
-    EXPECT_EQ(rows[1], "1,丙烷,60,47,15.2,丙烷,60,47,15.2,0.429,0.412,19.35,34.55,ok,,no,");
-    EXPECT_EQ(rows[2], "3,氨,50,40,15,氨,50,40,15,0.562,0.539,21.58,36.58,ok,,no,");
+    EXPECT_EQ(rows[1], "1,丙烷,60,47,15.2,丙烷,60,47,15.2,0.429,0.412,19.35,34.55,ok,,no,,,,,,,,");
+    EXPECT_EQ(rows[2], "3,氨,50,40,15,氨,50,40,15,0.562,0.539,21.58,36.58,ok,,no,,,,,,,,");
     const ProcessResult bad = cli({"batch", "--tare", "x", testData("station.tsv")});
     EXPECT_EQ(bad.exitStatus, 1);
     EXPECT_EQ(bad.out, "");

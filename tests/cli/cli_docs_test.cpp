@@ -103,6 +103,7 @@ TEST(CliDocs, EveryJsonKeyAndNoteIsListed) {
         {"calc", "二氧化碳", "60", "40", "--working-pressure", "20", "--json"},
         {"calc", "丙烷 70% + 正丁烷 30%", "60", "47", "--json"},
         {"calc", "丙烷 98% + 乙烷 2%", "60", "47", "--json"},
+        {"calc", "二氟氯甲烷 50% + 二氧化碳 50%", "60", "47", "--json"},
         {"calc", "丙烷x", "60", "47", "--json"},
         {"table", "丙烷", "--volume", "47", "--from", "60", "--to", "60", "--json"},
     };

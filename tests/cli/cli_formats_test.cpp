@@ -8,7 +8,9 @@ namespace {
 
 constexpr std::string_view kBatchHeader =
     "line,gas,temperature,volume,tare,matched_gas,highest_service_temperature_C,volume_L,tare_kg,"
-    "density_g_per_mL,coefficient_kg_per_L,mass_kg,gross_kg,status,message,above_p200,p200_warning";
+    "density_g_per_mL,coefficient_kg_per_L,mass_kg,gross_kg,status,message,above_p200,p200_warning,"
+    "density_model,bubble_pressure_MPa_abs,bubble_pressure_MPa_gauge,bubble_pressure_70C_MPa_abs,"
+    "un1965_class,un1965_ratio_kg_per_L,cylinder_suits";
 
 struct FormatCase {
     std::vector<std::string> arguments;
@@ -21,13 +23,13 @@ TEST(CliFormats, CalcAndListWriteCsvAndJson) {
     // clang-format off
     const FormatCase cases[] = {
         {{"calc", "丙烷", "60", "47", "--csv"}, 0,
-         {header, ",丙烷,60,47,,丙烷,60,47,,0.429,0.412,19.35,,ok,,no,"}},
+         {header, ",丙烷,60,47,,丙烷,60,47,,0.429,0.412,19.35,,ok,,no,,,,,,,,"}},
         {{"calc", "液氨", "60", "40", "--tare", "14.5", "--csv"}, 0,
-         {header, ",液氨,60,40,14.5,氨,60,40,14.5,0.544,0.523,20.91,35.41,ok,,no,"}},
+         {header, ",液氨,60,40,14.5,氨,60,40,14.5,0.544,0.523,20.91,35.41,ok,,no,,,,,,,,"}},
         {{"calc", "二氧化碳", "60", "40", "--csv"}, 1,
-         {header, ",二氧化碳,60,40,,二氧化碳,60,40,,,,,,supercritical,\"temperature \"\"60\"\" °C is above the critical temperature of 二氧化碳 (31.04 °C): there is no liquid; a high-pressure liquefied gas (critical temperature 31.04 °C ≤ 65 °C): it is filled by the cylinder's pressure; give --working-pressure (in a batch, a pressure column)\",,"}},
+         {header, ",二氧化碳,60,40,,二氧化碳,60,40,,,,,,supercritical,\"temperature \"\"60\"\" °C is above the critical temperature of 二氧化碳 (31.04 °C): there is no liquid; a high-pressure liquefied gas (critical temperature 31.04 °C ≤ 65 °C): it is filled by the cylinder's pressure; give --working-pressure (in a batch, a pressure column)\",,,,,,,,,"}},
         {{"calc", "丙烷", "abc", "47", "--csv"}, 1,
-         {header, ",丙烷,abc,47,,丙烷,,47,,,,,,badTemperature,\"temperature \"\"abc\"\" is not a number of °C at or above -273.15\",,"}},
+         {header, ",丙烷,abc,47,,丙烷,,47,,,,,,badTemperature,\"temperature \"\"abc\"\" is not a number of °C at or above -273.15\",,,,,,,,,"}},
         {{"list", "--csv"}, 0,
          {"position,name,rangeLow,rangeHigh,cas,name_en", "1,氮,-210,-147.05,7727-37-9,nitrogen"}},
         {{"list", "--json"}, 0,

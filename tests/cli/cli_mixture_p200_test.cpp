@@ -30,8 +30,8 @@ TEST(CliMixtureP200, StationGasesShowTheirFiguresAndP200Rows) {
         {"CO2",   1, {"density g/mL      超临界", "transport rule    UN P200 (ADR 2025): 0.68 kg/L at test pressure 190 bar", "                  UN P200 (ADR 2025): 0.76 kg/L at test pressure 250 bar"},
                      {R"("status":"supercritical")", R"({"testPressureBar":250.0,"maxRatio":0.76}]},"aboveP200":null)"}},
         {"丙烷 70% + 正丁烷 30%", 0,
-                     {"gas               丙烷 70% + 正丁烷 30% (a mixture by mass)", "components        丙烷 (propane): 70.0 % by mass", "                  n-丁烷 (n-butane), from 正丁烷: 30.0 % by mass", "range °C          -138.29 to 96.67", "density g/mL      0.454", "coefficient kg/L  0.436", "filling mass kg   20.51"},
-                     {R"("rangeLow":"-138.29","rangeHigh":"96.67","status":"ok","density":"0.454","mass":"20.51")", R"("components":[{"name":"丙烷","listedName":"丙烷","massFraction":0.7},{"name":"正丁烷","listedName":"n-丁烷","massFraction":0.3}],"criticalTemp":96.67,"gasClass":"lowPressureLiquefied")", R"("p200":null,"aboveP200":null)"}},
+                     {"gas               丙烷 70% + 正丁烷 30% (a mixture by mass)", "components        丙烷 (propane): 70.0 % by mass", "                  n-丁烷 (n-butane), from 正丁烷: 30.0 % by mass", "range °C          -138.29 to 96.67", "density from      mixture model: the bubble-point liquid of the composition (every component has an equation of state)", "bubble pressure   1.595 MPa gauge (1.696 MPa absolute) at 60.0 °C; 1.968 MPa gauge (2.069 MPa absolute) at 70.0 °C", "UN 1965 class     B1: UN P200 ratio 0.45 kg/L at test pressure 25 bar (UN 1965, for reference)", "density g/mL      0.461", "coefficient kg/L  0.442", "transport rule    UN P200 (ADR 2025): 0.45 kg/L at test pressure 25 bar", "filling mass kg   20.78"},
+                     {R"("rangeLow":"-138.29","rangeHigh":"96.67","status":"ok","density":"0.461","mass":"20.78")", R"("components":[{"name":"丙烷","listedName":"丙烷","massFraction":0.7},{"name":"正丁烷","listedName":"n-丁烷","massFraction":0.3}],"criticalTemp":96.67,"gasClass":"lowPressureLiquefied")", R"("p200":{"edition":"ADR 2025","ratios":[{"testPressureBar":25.0,"maxRatio":0.45}]},"aboveP200":false,"densityModel":"mixtureModel")", R"("un1965Class":"B1","un1965Ratio":0.45)"}},
         {"四氟化硫", 0, {"coefficient kg/L  1.245", "transport rule    UN P200 (ADR 2025): 0.91 kg/L at test pressure 30 bar", "filling mass kg   58.52", "warning: the coefficient 1.245 kg/L is 36.8 % above UN P200 (ADR 2025): 0.91 kg/L at test pressure 30 bar"},
                      {R"("p200":{"edition":"ADR 2025","ratios":[{"testPressureBar":30.0,"maxRatio":0.91}]},"aboveP200":true)"}},
     };
@@ -113,12 +113,12 @@ struct WrittenCase {
 TEST(CliMixtureP200, CompositionsAsWrittenOnASheet) {
     // clang-format off
     const WrittenCase cases[] = {
-        {"丙烷 60 正丁烷 40",          "0.464", "20.93"},
-        {"丙烷60 正丁烷40",            "0.464", "20.93"},
-        {"丙烷/丁烷 70/30",            "0.454", "20.51"},
-        {"C3 70% + 正丁烷 30%",        "0.454", "20.51"},
-        {"丙烷70%+丁烷30%+异丁烷0%",   "0.454", "20.51"},
-        {"液化丙烷 70% + 正丁烷 30%",  "0.454", "20.51"},
+        {"丙烷 60 正丁烷 40",          "0.471", "21.25"},
+        {"丙烷60 正丁烷40",            "0.471", "21.25"},
+        {"丙烷/丁烷 70/30",            "0.461", "20.78"},
+        {"C3 70% + 正丁烷 30%",        "0.461", "20.78"},
+        {"丙烷70%+丁烷30%+异丁烷0%",   "0.461", "20.78"},
+        {"液化丙烷 70% + 正丁烷 30%",  "0.461", "20.78"},
     };
     // clang-format on
     for (const WrittenCase& c : cases) {
@@ -140,8 +140,8 @@ TEST(CliMixtureP200, AComponentAt0PercentIsNotedInEveryFormat) {
     const ProcessResult csv = cli({"calc", typed, "60", "47", "--csv"});
     EXPECT_TRUE(contains(csv.out, note)) << csv.out;
     const ProcessResult json = cli({"calc", typed, "60", "47", "--json"});
-    EXPECT_TRUE(contains(json.out, "\"notes\":[\"zeroComponentsLeftOut\"],\"note\":\"" + note))
-        << json.out;
+    EXPECT_TRUE(contains(json.out, "\"notes\":[\"zeroComponentsLeftOut\"]")) << json.out;
+    EXPECT_TRUE(contains(json.out, "\"note\":\"" + note)) << json.out;
     const ProcessResult table =
         cli({"table", typed, "--volume", "47", "--from", "60", "--to", "60"});
     EXPECT_TRUE(contains(table.out, note)) << table.out;
@@ -167,14 +167,14 @@ TEST(CliMixtureP200, TableOfAMixtureAndTheP200Flag) {
         "96.67 °C\n  丙烷 (propane): 70.0 % by mass\n"))
         << mixture.out;
     EXPECT_TRUE(contains(mixture.out,
-                         "        60         0.454         0.436         20.51         35.51  ok"));
+                         "        60         0.461         0.442         20.78         35.78  ok"));
     const ProcessResult csv =
         cli({"table", "四氟化硫", "--volume", "47", "--from", "60", "--to", "60", "--csv"});
     EXPECT_EQ(csv.exitStatus, 0);
     EXPECT_EQ(lines(csv.out)[1],
               "四氟化硫,四氟化硫,60,47,1.297,1.245,58.52,ok,60 °C: the rule's highest service "
               "temperature,yes,the coefficient 1.245 kg/L is 36.8 % above UN P200 (ADR 2025): "
-              "0.91 kg/L at test pressure 30 bar");
+              "0.91 kg/L at test pressure 30 bar,,,,,,,");
     const ProcessResult text =
         cli({"table", "四氟化硫", "--volume", "47", "--from", "60", "--to", "60"});
     EXPECT_TRUE(contains(text.out, "  ok, above P200  <- 60 °C")) << text.out;
@@ -192,9 +192,9 @@ TEST(CliMixtureP200, BatchLinesWithMixtures) {
     const std::vector<std::string> rows = lines(r.out);
     ASSERT_EQ(rows.size(), 5u) << r.out;
     // clang-format off
-    EXPECT_EQ(rows[1], "1,丙烷 70% + 正丁烷 30%,60,47,15,,60,47,15,0.454,0.436,20.51,35.51,ok,,,");
-    EXPECT_EQ(rows[3], "3,丙烷 70% + 正丁烷 20%,60,47,,,60,47,,,,,,compositionNot100,\"composition \"\"丙烷 70% + 正丁烷 20%\"\": the percentages sum to 90, not 100\",,");
-    EXPECT_EQ(rows[4], "4,四氟化硫,60,47,,四氟化硫,60,47,,1.297,1.245,58.52,,ok,,yes,the coefficient 1.245 kg/L is 36.8 % above UN P200 (ADR 2025): 0.91 kg/L at test pressure 30 bar");
+    EXPECT_EQ(rows[1], "1,丙烷 70% + 正丁烷 30%,60,47,15,,60,47,15,0.461,0.442,20.78,35.78,ok,,no,,mixtureModel,1.696,1.595,2.069,B1,0.45,");
+    EXPECT_EQ(rows[3], "3,丙烷 70% + 正丁烷 20%,60,47,,,60,47,,,,,,compositionNot100,\"composition \"\"丙烷 70% + 正丁烷 20%\"\": the percentages sum to 90, not 100\",,,,,,,,,");
+    EXPECT_EQ(rows[4], "4,四氟化硫,60,47,,四氟化硫,60,47,,1.297,1.245,58.52,,ok,,yes,the coefficient 1.245 kg/L is 36.8 % above UN P200 (ADR 2025): 0.91 kg/L at test pressure 30 bar,,,,,,,");
     // clang-format on
     EXPECT_TRUE(rows[2].starts_with("2,")) << rows[2];
     const ProcessResult json = cliReading("丙烷 70% + 正丁烷 30%,60,47\n", {"batch", "--json"});

@@ -94,10 +94,12 @@ TEST(CliPressure, PressuresTheRuleCannotUseExitOne) {
 }
 
 // A register lists every cylinder's stamped pressure: for a low-pressure
-// liquefied gas or mixture it is no error, the formula applies and every
-// output says the pressure is not used (it once failed as "noEquation").
+// liquefied gas or mixture it is no error, the formula applies (it once
+// failed as "noEquation"). Where an equation gives the vapour pressure the
+// cylinder is checked against it; elsewhere every output says the pressure
+// is not used.
 TEST(CliPressure, APressureForALowPressureGasIsNotUsed) {
-    for (const std::string gas : {"丙烷", "丙烷 70% + 正丁烷 30%"}) {
+    for (const std::string gas : {"二氟氯甲烷", "丙烷 90% + 二氟氯甲烷 10%"}) {
         SCOPED_TRACE(gas);
         const ProcessResult text = cli({"calc", gas, "60", "47", "--working-pressure", "15"});
         EXPECT_EQ(text.exitStatus, 0) << text.err;
@@ -111,9 +113,43 @@ TEST(CliPressure, APressureForALowPressureGasIsNotUsed) {
         EXPECT_TRUE(contains(json.out, R"("notes":["pressureNotUsed"])")) << json.out;
     }
     const ProcessResult table =
-        cli({"table", "丙烷", "--volume", "47", "--working-pressure", "15"});
+        cli({"table", "二氟氯甲烷", "--volume", "47", "--working-pressure", "15"});
     EXPECT_EQ(table.exitStatus, 0) << table.err;
     EXPECT_TRUE(contains(table.out, "the pressure given is not used")) << table.out;
+}
+
+// A cylinder stamped below the gas's vapour pressure at 60 °C may not hold
+// it: no mass, a status of its own, both pressures said. Propane's is 2.015
+// MPa gauge by its equation: 1.6 MPa does not suit, 2.1 MPa does; 2 % ethane
+// raises it to 2.135 MPa.
+TEST(CliPressure, CylinderBelowTheVapourPressureDoesNotSuit) {
+    const ProcessResult low = cli({"calc", "丙烷", "60", "47", "--working-pressure", "1.6"});
+    EXPECT_EQ(low.exitStatus, 1);
+    EXPECT_TRUE(contains(low.out, "status            cylinderUnsuitable\n")) << low.out;
+    EXPECT_TRUE(contains(low.out, "filling mass kg   \n")) << low.out;
+    EXPECT_TRUE(contains(low.err, "this cylinder may not hold this gas")) << low.err;
+    EXPECT_TRUE(contains(low.err,
+                         "its vapour pressure 2.015 MPa gauge at 60.0 °C is above the "
+                         "cylinder's working pressure 1.6 MPa"))
+        << low.err;
+    const ProcessResult json =
+        cli({"calc", "丙烷", "60", "47", "--working-pressure", "1.6", "--json"});
+    EXPECT_TRUE(contains(json.out, R"("status":"cylinderUnsuitable","density":"气瓶不适用)"))
+        << json.out;
+    EXPECT_TRUE(contains(json.out, R"("cylinderSuits":false)")) << json.out;
+    for (const std::string gas : {"丙烷", "丙烷 70% + 正丁烷 30%"}) {
+        SCOPED_TRACE(gas);
+        const ProcessResult suits = cli({"calc", gas, "60", "47", "--working-pressure", "2.1"});
+        EXPECT_EQ(suits.exitStatus, 0) << suits.err;
+        EXPECT_TRUE(contains(suits.out, "cylinder          suits: its vapour pressure "))
+            << suits.out;
+        EXPECT_FALSE(contains(suits.out, "not used")) << suits.out;
+    }
+    const ProcessResult ethane =
+        cli({"calc", "丙烷 98% + 乙烷 2%", "60", "47", "--working-pressure", "2.1", "--csv"});
+    EXPECT_EQ(ethane.exitStatus, 1);
+    EXPECT_TRUE(contains(ethane.out, ",cylinderUnsuitable,")) << ethane.out;
+    EXPECT_TRUE(ethane.out.ends_with(",no\n")) << ethane.out;
 }
 
 // Without a pressure a high-pressure gas keeps the low-pressure result, and
@@ -172,10 +208,10 @@ TEST(CliPressure, TableByTheWorkingPressure) {
     // The ratio shown is compared with P200's ratios, as the coefficient is.
     EXPECT_EQ(rows[1],
               "二氧化碳,二氧化碳,50,40,0.702,0.702,28.08,ok,,yes,the ratio 0.702 kg/L is 3.2 % "
-              "above UN P200 (ADR 2025): 0.68 kg/L at test pressure 190 bar");
+              "above UN P200 (ADR 2025): 0.68 kg/L at test pressure 190 bar,,,,,,,");
     EXPECT_EQ(rows[2],
               "二氧化碳,二氧化碳,60,40,0.607,0.607,24.31,ok,60 °C: the rule's highest "
-              "service temperature,no,");
+              "service temperature,no,,,,,,,,");
     EXPECT_EQ(cli({"table", "二氧化碳", "--volume", "40", "--working-pressure", "x"}).exitStatus,
               1);
     // Issue 22: "150" listed the 50–60 °C rows as ok, at 150 MPa.
@@ -217,17 +253,29 @@ TEST(CliPressure, BatchTakesThePressureColumnAndADefault) {
     EXPECT_EQ(r.exitStatus, 0) << r.err;
     const std::vector<std::string> rows = lines(r.out);
     ASSERT_EQ(rows.size(), 4u) << r.out;
-    EXPECT_EQ(rows[1], "2,二氧化碳,60,40,,15,二氧化碳,60,40,,0.607,0.607,24.31,,ok,,no,,15");
+    EXPECT_EQ(rows[1], "2,二氧化碳,60,40,,15,二氧化碳,60,40,,0.607,0.607,24.31,,ok,,no,,15,,,,,,,");
     EXPECT_EQ(
         rows[2],
         "3,二氧化碳,60,40,,20,二氧化碳,60,40,,0.725,0.725,29.01,,ok,,yes,the ratio 0.725 kg/L "
-        "is 6.6 % above UN P200 (ADR 2025): 0.68 kg/L at test pressure 190 bar,20");
-    EXPECT_EQ(rows[3], "4,丙烷,60,47,,,丙烷,60,47,,0.429,0.412,19.35,,ok,,no,,");
-    // A register's stamped pressure for a low-pressure gas: not used, and said so.
-    const ProcessResult given = cliReading("丙烷,60,47,,2.1\n", {"batch"});
+        "is 6.6 % above UN P200 (ADR 2025): 0.68 kg/L at test pressure 190 bar,20,,,,,,,");
+    EXPECT_EQ(rows[3], "4,丙烷,60,47,,,丙烷,60,47,,0.429,0.412,19.35,,ok,,no,,,,,,,,,");
+    // A register's stamped pressure for a low-pressure gas without an
+    // equation: not used, and said so; with one, the cylinder is checked.
+    const ProcessResult given = cliReading("二氟氯甲烷,60,47,,2.1\n", {"batch"});
     EXPECT_EQ(given.exitStatus, 0);
-    EXPECT_TRUE(contains(given.out, ",ok,丙烷 is a low-pressure liquefied gas")) << given.out;
+    EXPECT_TRUE(contains(given.out, ",ok,二氟氯甲烷 is a low-pressure liquefied gas")) << given.out;
     EXPECT_TRUE(contains(given.out, "the pressure given is not used")) << given.out;
+    const ProcessResult checked = cliReading("丙烷,60,47,,2.1\n丙烷,60,47,,1.6\n", {"batch"});
+    EXPECT_EQ(checked.exitStatus, 1);
+    const std::vector<std::string> register_ = lines(checked.out);
+    ASSERT_EQ(register_.size(), 3u) << checked.out;
+    EXPECT_EQ(register_[1],
+              "1,丙烷,60,47,,2.1,丙烷,60,47,,0.429,0.412,19.35,,ok,,no,,2.1,,,,,,,yes");
+    EXPECT_TRUE(register_[2].starts_with(
+        "2,丙烷,60,47,,1.6,丙烷,60,47,,,,,,"
+        "cylinderUnsuitable,this cylinder may not hold this gas: its vapour pressure 2.015 MPa"))
+        << register_[2];
+    EXPECT_TRUE(register_[2].ends_with(",no")) << register_[2];
     EXPECT_EQ(cliReading("二氧化碳,60,40\n", {"batch", "--working-pressure", "0"}).exitStatus, 1);
     // Issue 22: a bare 150 is no pressure a cylinder has, in a column or as the default.
     const ProcessResult column = cliReading("二氧化碳,60,40,,150\n", {"batch"});

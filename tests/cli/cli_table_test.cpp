@@ -33,12 +33,14 @@ TEST(CliTable, DefaultsToMinusFortyToSixtyInStepsOfFive) {
     ASSERT_EQ(rows.size(), 22u);
     EXPECT_EQ(rows[0],
               "gas,matched_gas,highest_service_temperature_C,volume_L,density_g_per_mL,"
-              "coefficient_kg_per_L,mass_kg,status,message,above_p200,p200_warning");
+              "coefficient_kg_per_L,mass_kg,status,message,above_p200,p200_warning,density_model,"
+              "bubble_pressure_MPa_abs,bubble_pressure_MPa_gauge,bubble_pressure_70C_MPa_abs,"
+              "un1965_class,un1965_ratio_kg_per_L,cylinder_suits");
     EXPECT_TRUE(rows[1].starts_with("丙烷,丙烷,-40,47,")) << rows[1];
-    EXPECT_EQ(rows[20], "丙烷,丙烷,55,47,0.440,0.422,19.84,ok,,no,");
+    EXPECT_EQ(rows[20], "丙烷,丙烷,55,47,0.440,0.422,19.84,ok,,no,,,,,,,,");
     EXPECT_EQ(rows[21],
               "丙烷,丙烷,60,47,0.429,0.412,19.35,ok,60 °C: the rule's highest service "
-              "temperature,no,");
+              "temperature,no,,,,,,,,");
 }
 
 // Rows above the critical temperature show no number and say why, in every
@@ -65,7 +67,9 @@ TEST(CliTable, RowsAboveTheCriticalTemperatureSayWhy) {
     ASSERT_EQ(csvRows.size(), 6u);
     EXPECT_EQ(csvRows[0],
               "gas,matched_gas,highest_service_temperature_C,volume_L,tare_kg,density_g_per_mL,"
-              "coefficient_kg_per_L,mass_kg,gross_kg,status,message,above_p200,p200_warning");
+              "coefficient_kg_per_L,mass_kg,gross_kg,status,message,above_p200,p200_warning,"
+              "density_model,bubble_pressure_MPa_abs,bubble_pressure_MPa_gauge,bubble_pressure_70C_"
+              "MPa_abs,un1965_class,un1965_ratio_kg_per_L,cylinder_suits");
     EXPECT_TRUE(
         csvRows[3].starts_with("二氧化碳,二氧化碳,31.00,40,50.5,0.513,0.492,19.69,70.19,ok,"))
         << csvRows[3];
@@ -97,7 +101,7 @@ TEST(CliTable, TareAddsTheGrossMass) {
                          "        60         0.429         0.412         19.35         34.55  ok"));
     EXPECT_EQ(lines(cli(csv).out)[1],
               "丙烷,丙烷,60,47,15.2,0.429,0.412,19.35,34.55,ok,60 °C: the rule's highest service "
-              "temperature,no,");
+              "temperature,no,,,,,,,,");
     EXPECT_TRUE(contains(cli(json).out, R"("gross":"34.55")"));
     EXPECT_TRUE(
         contains(cli(json).out, R"("note":"60 °C: the rule's highest service temperature")"));
@@ -152,7 +156,8 @@ TEST(CliTable, RowsBelowTheLowerLimitSayWhy) {
     ASSERT_EQ(jsonRows.size(), 2u);
     EXPECT_TRUE(contains(jsonRows[0], R"("status":"belowRange","density":"低于范围","mass":"")"))
         << jsonRows[0];
-    EXPECT_TRUE(contains(jsonRows[0], R"("density":null,"mass":null,"coefficient":null})")) << jsonRows[0];
+    EXPECT_TRUE(contains(jsonRows[0], R"("density":null,"mass":null,"coefficient":null})"))
+        << jsonRows[0];
 }
 
 }  // namespace

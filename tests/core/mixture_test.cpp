@@ -20,7 +20,9 @@ using enum FillingStatus;
 
 // Propane and n-butane at 60, 20 and -30 °C, worked out by hand from the two
 // rows' coefficients: ρᵢ = A · B^(−(1 − T/Tc)^n), then 1/ρ = w₁/ρ₁ + w₂/ρ₂
-// and W = 0.97 × ρ × V × 0.99.
+// and W = 0.97 × ρ × V × 0.99. Both have equations in the mixture model, so
+// the answer shown is the model's bubble-point liquid (denser than ideal
+// mixing at 20 and 60 °C, as a propane/butane liquid is).
 struct HandCase {
     const char* text;
     const char* temperatureText;
@@ -28,16 +30,16 @@ struct HandCase {
     double propane, butane;  // g/mL, each row alone
     double mixture;          // g/mL
     const char* volume;
-    const char* density;
+    const char* density;  // shown, by the mixture model
     const char* mass;
 };
 
 // clang-format off
 const HandCase kHandCases[] = {
-    {"丙烷 70% + 正丁烷 30%",  "60",   60, 0.428797, 0.528285, 0.454473, "47",   "0.454", "20.51"},
-    {"丙烷 50% + 正丁烷 50%",  "60",   60, 0.428797, 0.528285, 0.473370, "35.5", "0.473", "16.14"},
-    {"丙烷 70% + 正丁烷 30%",  "20",   20, 0.501047, 0.578813, 0.522090, "47",   "0.522", "23.56"},
-    {"丙烷 50% + 正丁烷 50%",  "-30", -30, 0.568619, 0.633072, 0.599117, "35.5", "0.599", "20.42"},
+    {"丙烷 70% + 正丁烷 30%",  "60",   60, 0.428797, 0.528285, 0.454473, "47",   "0.461", "20.78"},
+    {"丙烷 50% + 正丁烷 50%",  "60",   60, 0.428797, 0.528285, 0.473370, "35.5", "0.481", "16.39"},
+    {"丙烷 70% + 正丁烷 30%",  "20",   20, 0.501047, 0.578813, 0.522090, "47",   "0.523", "23.63"},
+    {"丙烷 50% + 正丁烷 50%",  "-30", -30, 0.568619, 0.633072, 0.599117, "35.5", "0.599", "20.41"},
 };
 // clang-format on
 
@@ -199,13 +201,13 @@ TEST(ParseMixture, VariantsAndFaults) {
 
 // clang-format off
 const RunCalculationCase kCommandCases[] = {
-    {"mixture",                         "丙烷 70% + 正丁烷 30%", "-138.29", "60",  "47", ok,                 "0.454",   "20.51"},
-    {"at the lowest critical temperature", "丙烷 70% + 正丁烷 30%", "-138.29", "96.67", "1", ok,             "0.263",   "0.25"},
+    {"mixture",                         "丙烷 70% + 正丁烷 30%", "-138.29", "60",  "47", ok,                 "0.461",   "20.78"},
+    {"at the lowest critical temperature", "丙烷 70% + 正丁烷 30%", "-138.29", "96.67", "1", ok,             "0.371",   "0.36"},
     {"propane supercritical",           "丙烷 70% + 正丁烷 30%", "-138.29", "100", "47", supercritical,      "超临界：丙烷", ""},  // the component named
     {"below the highest lower limit",   "丙烷 50% + 2，2-二甲基丙烷 50%", "-16.57", "-20", "47", belowRange,   "低于范围：2，2-二甲基丙烷", ""},
     {"at the highest lower limit",      "丙烷 50% + 2，2-二甲基丙烷 50%", "-16.57", "-16.57", "1", ok,        "0.589",   "0.57"},
     {"bad temperature",                 "丙烷 70% + 正丁烷 30%", "-138.29", "x",   "47", badTemperature,     "温度无效", ""},
-    {"bad volume keeps the density",    "丙烷 70% + 正丁烷 30%", "-138.29", "60",  "0",  badVolume,          "0.454",   "体积无效"},
+    {"bad volume keeps the density",    "丙烷 70% + 正丁烷 30%", "-138.29", "60",  "0",  badVolume,          "0.461",   "体积无效"},
     {"empty lower range display",       "丙烷 70% + 正丁烷 30%", "",        "60",  "47", clear,              "",        ""},
     {"sum not 100",                     "丙烷 70% + 正丁烷 20%", "",        "60",  "47", compositionNot100,  "组成合计不是100%", ""},
     {"unknown component named",         "丙烷 70% + 丁烷x 30%",  "",        "60",  "47", unknownComponent,   "未知组分：丁烷x", ""},
@@ -220,9 +222,9 @@ const RunCalculationCase kCommandCases[] = {
     {"液化气",                          "液化气",                "",        "60",  "47", needsComposition,   "请输入组成", ""},
     {"民用液化气",                      "民用液化气",            "",        "60",  "47", needsComposition,   "请输入组成", ""},
     {"石油气",                          "石油气",                "",        "60",  "47", needsComposition,   "请输入组成", ""},
-    {"pairs without + or %",            "丙烷 60 正丁烷 40",     "-138.29", "60",  "47", ok,                 "0.464",   "20.93"},
-    {"slash form",                      "丙烷/丁烷 70/30",       "-138.29", "60",  "47", ok,                 "0.454",   "20.51"},
-    {"0 % left out",                    "丙烷70%+丁烷30%+异丁烷0%", "-138.29", "60", "47", ok,              "0.454",   "20.51"},
+    {"pairs without + or %",            "丙烷 60 正丁烷 40",     "-138.29", "60",  "47", ok,                 "0.471",   "21.25"},
+    {"slash form",                      "丙烷/丁烷 70/30",       "-138.29", "60",  "47", ok,                 "0.461",   "20.78"},
+    {"0 % left out",                    "丙烷70%+丁烷30%+异丁烷0%", "-138.29", "60", "47", ok,              "0.461",   "20.78"},
     {"C4 ambiguous",                    "C4 70% + C3 30%",       "",        "60",  "47", ambiguousComponent, "名称不明确：C4", ""},
     {"C4 alone",                        "C4",                    "",        "60",  "47", ambiguousGas,       "名称不明确", ""},
     {"C3H6 alone",                      "C3H6",                  "",        "60",  "47", ambiguousGas,       "名称不明确", ""},

@@ -58,7 +58,7 @@ const Case kCases[] = {
     {"propane with a stale pressure",       "丙烷",     "60", "47", "15",       formula,  "0.429",            "19.35",    false},
     {"nitrogen, permanent",                 "氮",       "-196.4", "1", "15",    formula,  "0.811",            "0.78",     false},
     {"unknown gas",                         "未知",     "60", "40", "15",       formula,  "未知气体",         "",         false},
-    {"mixture",                             "丙烷 50% + 正丁烷 50%", "60", "1", "15", formula, "0.473",      "0.45",     false},
+    {"mixture",                             "丙烷 50% + 正丁烷 50%", "60", "1", "15", formula, "0.481",      "0.46",     false},
     {"empty gas box",                       "",         "60", "40", "15",       formula,  "",                 "",         false},
 };
 // clang-format on

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "calculation/calculation.hpp"
+#include "calculation/filling_answer.hpp"
 #include "calculation/mixture.hpp"
 #include "calculation/number_text.hpp"
 #include "catalogue/gas_catalogue.hpp"
@@ -67,7 +68,7 @@ std::optional<FillingStatus> statusShownBy(const CalculationOutcome& outcome) {
     };
     for (const FillingStatus status :
          {unknownGas, badTemperature, belowRange, supercritical, needsComposition, badComposition,
-          compositionNot100, ambiguousGas})
+          compositionNot100, ambiguousGas, componentOnly})
         if (shows(status)) return status;
     for (const FillingStatus status :
          {unknownComponent, duplicateComponent, ambiguousComponent, supercritical, belowRange})
@@ -96,14 +97,20 @@ void checkOutcome(std::string_view gas, std::string_view low, std::string_view t
     const bool usableVolume = volumeValue && *volumeValue > 0;
     // The lower range limit as the range display shows it, of a row or a mixture.
     const std::optional<double> rangeLow = readNumber(refreshRange(gas).low);
+    // The mixture model has its own equations' limits and its own solve.
+    const bool byModel = answerFilling(FillingRequest{gas, temperature, volume}).densityModel ==
+                         DensityModel::mixtureModel;
     using enum FillingStatus;
     switch (outcome.status) {
+        case outsideEquationRange:
+        case noConvergence:
+            check(byModel, "a status of a pressure that was not given", what);
+            break;
         case noEquation:
         case badPressure:
         case implausiblePressure:
+        case cylinderUnsuitable:
         case testBelowWorking:
-        case outsideEquationRange:
-        case noConvergence:
         case badTare:
             check(false, "a status of a pressure or a tare that was not given", what);
             break;
@@ -116,13 +123,14 @@ void checkOutcome(std::string_view gas, std::string_view low, std::string_view t
         case duplicateComponent:
         case ambiguousGas:
         case ambiguousComponent:
+        case componentOnly:
             break;
         case badTemperature:
             check(!usableTemperature, "badTemperature for a usable temperature", what);
             break;
         case belowRange:
             check(usableTemperature, "belowRange for an unusable temperature", what);
-            check(rangeLow && *temperatureValue < *rangeLow,
+            check(byModel || (rangeLow && *temperatureValue < *rangeLow),
                   "belowRange at or above the lower range limit", what);
             break;
         case supercritical:
@@ -152,6 +160,9 @@ void checkOutcome(std::string_view gas, std::string_view low, std::string_view t
     } else if (!lookupGas(gas) && parseMixture(gas).fault != MixtureFault::none) {
         check(outcome.status != ok && outcome.status != badVolume && outcome.status != clear,
               "a gas text naming no row and no mixture gave a result or cleared", what);
+    } else if (outcome.status == componentOnly) {
+        // Isopentane without a mixture that the model takes: a name's status.
+        check(!lookupGas(gas), "a listed gas taken for a component only", what);
     } else if (low.empty()) {
         check(outcome.status == clear, "an empty lower range display did not clear", what);
     } else {
@@ -175,9 +186,10 @@ void checkRange(std::string_view gas) {
     const GasRecord* record = match ? match->record : nullptr;
     const MixtureParse mixture = parseMixture(gas);
     if (record == nullptr && mixture.fault == MixtureFault::none) {
-        const RangeTexts expected = mixtureRange(mixture.mixture);
+        // The answer's range: its components' texts (a listed blend's row).
+        const RangeTexts expected = answerFilling(FillingRequest{gas, {}, {}}).range;
         check(range.low == expected.low && range.high == expected.high,
-              "a mixture's range texts are not its components'", gas);
+              "a mixture's range texts are not the answer's", gas);
     } else if (record == nullptr) {
         check(range.low.empty() && range.high.empty(), "range texts for no row", gas);
     } else {

@@ -170,9 +170,19 @@ class Form1GasNamesTest : public Form1Fixture {
         calculateFor(Entry::inputMethod, "丙烷 70% + 正丁烷 30%");
         QCOMPARE(text("Label1"), QString("-138.29"));
         QCOMPARE(text("Label2"), QString("96.67"));
-        QCOMPARE(text("Label3"), QString("0.454"));
-        QCOMPARE(text("Label27"), QString("17.46"));
+        QCOMPARE(text("Label3"), QString("0.461"));  // the mixture model's bubble-point liquid
+        QCOMPARE(text("Label27"), QString("17.69"));
         QCOMPARE(text("Combo1"), QString("丙烷 70% + 正丁烷 30%"));
+        // The density display says where the figure comes from, the bubble
+        // pressure and the UN 1965 class, in its tooltip and its description.
+        const QLabel* density = element<QLabel>(*form, "Label3");
+        for (const QString& part :
+             {QString("混合物模型"), QString("泡点压力：60.0 °C 时 1.595 MPa（表压）"),
+              QString("UN 1965 类别 B1")}) {
+            QVERIFY2(density->toolTip().contains(part), qPrintable(density->toolTip()));
+            QVERIFY2(density->accessibleDescription().contains(part),
+                     qPrintable(density->accessibleDescription()));
+        }
     }
 
     // LPG is a mixture: the density display asks for its composition, and

@@ -104,7 +104,7 @@ class Form1StatusReasonsTest : public Form1Fixture {
         QTest::newRow("体积无效 in the mass display") << "丙烷" << "60" << "0" << "" << "Label27"
             << "体积无效" << "体积“0”不是大于 0 的升数";
         QTest::newRow("a component at 0 % is left out") << "丙烷70%+丁烷30%+异丁烷0%" << "60" << "40" << ""
-            << "Label27" << "17.46" << "异丁烷为0%，未计入";
+            << "Label27" << "17.69" << "异丁烷为0%，未计入";
         // clang-format on
     }
 
