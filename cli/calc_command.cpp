@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/calc_text.hpp"
 #include "cli/commands.hpp"
 #include "cli/console_output.hpp"
 #include "cli/filling_result.hpp"
@@ -38,6 +39,8 @@ std::string pressureRuleText(const FillingAnswer& answer) {
     if (answer.testPressureRatio) text += labelled("P200 ratio kg/L", p200Line(answer));
     return text;
 }
+
+}  // namespace
 
 std::string resultText(const FillingResult& result) {
     const FillingAnswer& answer = result.answer;
@@ -82,6 +85,8 @@ std::string resultText(const FillingResult& result) {
     for (const std::string& warning : p200Warnings(answer)) text += "warning: " + warning + "\n";
     return text;
 }
+
+namespace {
 
 int runCalc(const CalcOptions& options) {
     FillingRequest request{options.gas, options.temperature, options.volume};

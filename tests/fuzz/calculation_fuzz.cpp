@@ -100,6 +100,7 @@ void checkOutcome(std::string_view gas, std::string_view low, std::string_view t
     switch (outcome.status) {
         case noEquation:
         case badPressure:
+        case implausiblePressure:
         case testBelowWorking:
         case outsideEquationRange:
         case noConvergence:
