@@ -1,10 +1,10 @@
-#include "eos/mixture_components.hpp"
+#include "calculation/eos/mixture_components.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 
-#include "eos/mixture_data.hpp"
+#include "calculation/eos/mixture_data.hpp"
 
 namespace gasfill::eos {
 namespace {
