@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "calculation/number_text.hpp"
+#include "calculation/shown_range.hpp"
 #include "cli/batch_header.hpp"
 #include "cli/batch_line.hpp"
 #include "cli/calc_text.hpp"
@@ -218,6 +219,21 @@ void checkAnswer(const FillingResult& result, const CsvLayout& layout,
         check(low && high && answer.temperature, "a mass without a range shown", what);
         check(*answer.temperature <= *high, "a mass above the critical temperature shown", what);
         check(*answer.temperature >= *low, "a mass below the range shown", what);
+    }
+
+    // A mixture's range shown is where every component has its range: the
+    // highest lower limit, the lowest critical temperature.
+    if (const Mixture* mixture = answer.mixture()) {
+        std::optional<double> low, high;
+        for (const MixtureComponent& component : mixture->components) {
+            const ShownRange range = shownRange(*component.record);
+            if (range.low && (!low || *range.low > *low)) low = range.low;
+            if (range.high && (!high || *range.high < *high)) high = range.high;
+        }
+        check(readNumber(answer.range.low) == low,
+              "a mixture's lower limit shown is not its components'", what);
+        check(readNumber(answer.range.high) == high,
+              "a mixture's critical temperature shown is not its components' lowest", what);
     }
 
     // JSON: the same status and figures.
