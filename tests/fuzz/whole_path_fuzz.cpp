@@ -24,6 +24,7 @@
 
 #include "calculation/number_text.hpp"
 #include "calculation/shown_range.hpp"
+#include "catalogue/p200_ratios.hpp"
 #include "cli/batch_header.hpp"
 #include "cli/batch_line.hpp"
 #include "cli/calc_text.hpp"
@@ -221,6 +222,26 @@ void checkAnswer(const FillingResult& result, const CsvLayout& layout,
         check(*answer.temperature >= *low, "a mass below the range shown", what);
     }
 
+    // Every UN P200 ratio of the gas is compared with the coefficient shown;
+    // one it is above makes the row say so, with a warning.
+    const std::string_view csvAbove = csv.at("above_p200", what);
+    if (coefficient && !answer.p200Rows.empty()) {
+        check(answer.p200.size() == answer.p200Rows.size(), "a P200 ratio left uncompared", what);
+        for (const P200Ratio& row : answer.p200Rows)
+            if (*coefficient > row.maxRatio)
+                check(csvAbove == "yes" && !csv.at("p200_warning", what).empty(),
+                      "a coefficient shown above a P200 ratio without a warning", what);
+    }
+    if (answer.testPressureRatio && coefficient) {
+        const auto test = readNumber(answer.testPressureRatio->ratioText);
+        check(test.has_value(), "a (5)(b) ratio without its figure", what);
+        if (*coefficient > *test)
+            check(csvAbove == "yes", "a ratio shown above the (5)(b) ratio without a warning",
+                  what);
+    }
+    if (csvAbove == "yes")
+        check(!csv.at("p200_warning", what).empty(), "above P200 without a warning", what);
+
     // A mixture's range shown is where every component has its range: the
     // highest lower limit, the lowest critical temperature.
     if (const Mixture* mixture = answer.mixture()) {
@@ -271,7 +292,6 @@ void checkAnswer(const FillingResult& result, const CsvLayout& layout,
         check(object.value("mass", "") == csv.at("mass_kg", what), "CSV and JSON masses differ",
               what);
     const json& above = object.at("aboveP200");
-    const std::string_view csvAbove = csv.at("above_p200", what);
     if (above.is_boolean() && above.get<bool>())
         check(csvAbove == "yes", "JSON above P200, CSV not", what);
     if (csvAbove.empty()) check(above.is_null(), "JSON compared with P200, CSV not", what);
