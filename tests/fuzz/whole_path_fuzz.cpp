@@ -208,6 +208,10 @@ void checkAnswer(const FillingResult& result, const CsvLayout& layout,
     if (!showsFigures(answer.status) && answer.status != badVolume)
         check(!density && !coefficient, "CSV shows a figure beside a status without one", what);
     if (answer.ok()) check(density && coefficient && mass, "ok without its figures in CSV", what);
+    // With a tare, ok means the gross to stop the scale at is shown; a bad tare gives none.
+    if (answer.ok() && answer.request.tare)
+        check(gross.has_value(), "ok with a tare but no gross", what);
+    if (answer.status == badTare) check(!gross, "a gross beside a bad tare", what);
     if (gross && answer.tare) {
         const double expected = *answer.tare + *mass;
         check(std::fabs(*gross - expected) <= 1e-9 * std::fmax(1, std::fabs(expected)),
