@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "calculation/number_text.hpp"
+#include "calculation/pressure_ratio_cache.hpp"
 #include "calculation/shown_range.hpp"
 #include "catalogue/p200_ratios.hpp"
 #include "cli/batch_header.hpp"
@@ -30,6 +31,7 @@
 #include "cli/calc_text.hpp"
 #include "cli/csv_text.hpp"
 #include "cli/filling_result.hpp"
+#include "cli/gas_finding_cache.hpp"
 #include "cli/result_csv.hpp"
 #include "cli/result_json.hpp"
 #include "display_invariants.hpp"
@@ -305,6 +307,23 @@ void checkAnswer(const FillingResult& result, const CsvLayout& layout,
     checkText(result, what);
 }
 
+// A batch looks gases up and solves the pressure rule through caches that
+// live for the whole batch: an answer from them is the answer without them.
+void checkCached(const FillingRequest& request, const FillingResult& uncached) {
+    static cli::GasFindingCache gases;
+    static PressureRatioCache solves;
+    const FillingResult cached = computeFilling(request, gases.find(request.gas).finding, &solves);
+    const FillingAnswer& a = cached.answer;
+    const FillingAnswer& b = uncached.answer;
+    const std::string what = describe(b);
+    check(a.status == b.status && a.densityText == b.densityText &&
+              a.coefficientText == b.coefficientText && a.massText == b.massText &&
+              a.grossText == b.grossText && a.notes == b.notes,
+          "the batch's caches give another answer", what + " cached: " + describe(a));
+    check(cached.suggestions == uncached.suggestions, "the batch's caches suggest other names",
+          what);
+}
+
 void runCalc(std::string_view data) {
     std::vector<std::string_view> texts;
     while (texts.size() < 5) {
@@ -322,7 +341,9 @@ void runCalc(std::string_view data) {
     if (!text(4).empty()) request.testPressure = text(4);
     if (texts.size() > 5) request.tare = text(5);
     const CsvLayout layout{.lineColumn = true, .tareColumns = true, .inputColumns = true};
-    checkAnswer(computeFilling(request), layout, {});
+    const FillingResult result = computeFilling(request);
+    checkAnswer(result, layout, {});
+    checkCached(request, result);
 }
 
 void runBatchLine(std::string_view data) {
@@ -359,7 +380,9 @@ void runBatchLine(std::string_view data) {
     // A header shorter than the record passes the record's further fields
     // through without a name: the CSV row is then wider than its header.
     if (filling.extra.size() != layout.extraNames.size()) return;
-    checkAnswer(computeFilling(request), layout, filling.extra);
+    const FillingResult result = computeFilling(request);
+    checkAnswer(result, layout, filling.extra);
+    checkCached(request, result);
 }
 
 }  // namespace
