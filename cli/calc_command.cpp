@@ -34,7 +34,7 @@ std::string pressureRuleText(const FillingAnswer& answer) {
     std::string text;
     if (const std::string rule = pressureRuleLine(answer); !rule.empty())
         text += labelled("rule", rule);
-    text += labelled("ratio kg/L", displayTexts(answer).densityText);
+    text += labelled("ratio kg/L", escapeForTerminal(displayTexts(answer).densityText));
     text += labelled("filling mass kg", displayTexts(answer).massText);
     if (answer.testPressureRatio) text += labelled("P200 ratio kg/L", p200Line(answer));
     return text;
@@ -67,7 +67,8 @@ std::string resultText(const FillingResult& result) {
             text += labelled("note", noteEnglishText(FillingNote::filledByPressure));
         if (answer.has(FillingNote::pressureNotUsed))
             text += labelled("note", noteEnglishText(FillingNote::pressureNotUsed));
-        text += labelled("density g/mL", displayTexts(answer).densityText);
+        // Names a component at fault as the user typed it.
+        text += labelled("density g/mL", escapeForTerminal(displayTexts(answer).densityText));
         text += labelled("coefficient kg/L", answer.coefficientText);
         // The transport rule's ratios beside the coefficient, whatever it is.
         for (std::size_t i = 0; i < answer.p200Rows.size(); ++i)

@@ -34,6 +34,7 @@
 #include "cli/gas_finding_cache.hpp"
 #include "cli/result_csv.hpp"
 #include "cli/result_json.hpp"
+#include "cli/terminal_text.hpp"
 #include "display_invariants.hpp"
 #include "faces/answer_texts.hpp"
 #include "faces/calculate_command.hpp"
@@ -163,6 +164,15 @@ void checkText(const FillingResult& result, const std::string& what) {
     check(*mass == shown.massText, "calc text shows another mass than the displays", what);
     if (!showsFigures(answer.status) && answer.status != FillingStatus::badVolume)
         check(mass->empty(), "calc text shows a mass beside a status without one", what);
+    const auto density = labelledValue(
+        text, answer.rule == FillingRule::workingPressure ? "ratio kg/L" : "density g/mL");
+    // A component's name the user typed, escaped as every typed text is.
+    check(density == escapeForTerminal(shown.densityText),
+          "calc text shows another density or ratio", what);
+    if (answer.request.tare) {
+        const auto gross = labelledValue(text, "gross kg");
+        check(gross && gross->starts_with(answer.grossText), "calc text shows another gross", what);
+    }
     for (const std::string_view label :
          {"density g/mL", "ratio kg/L", "coefficient kg/L", "filling mass kg", "gross kg"}) {
         const auto value = labelledValue(text, label);
