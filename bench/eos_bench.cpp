@@ -3,8 +3,8 @@
 //   gasfill-eos-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
-#include "eos/density_solver.hpp"
-#include "eos/equation_of_state.hpp"
+#include "calculation/eos/density_solver.hpp"
+#include "calculation/eos/equation_of_state.hpp"
 
 namespace {
 

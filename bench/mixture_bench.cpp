@@ -8,7 +8,7 @@
 #include <array>
 #include <vector>
 
-#include "eos/mixture_bubble_point.hpp"
+#include "calculation/eos/mixture_bubble_point.hpp"
 
 namespace {
 

@@ -7,6 +7,8 @@
 
 #include "calculation/calculation.hpp"
 #include "calculation/density.hpp"
+#include "calculation/eos/mixture_bubble_point.hpp"
+#include "calculation/eos/mixture_components.hpp"
 #include "calculation/filling_figures.hpp"
 #include "calculation/fixed_format.hpp"
 #include "calculation/listed_blend.hpp"
@@ -14,8 +16,6 @@
 #include "calculation/pressure_ratio_cache.hpp"
 #include "calculation/shown_range.hpp"
 #include "calculation/working_pressure.hpp"
-#include "eos/mixture_bubble_point.hpp"
-#include "eos/mixture_components.hpp"
 
 namespace gasfill {
 

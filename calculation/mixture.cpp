@@ -6,12 +6,12 @@
 #include <utility>
 
 #include "calculation/density.hpp"
+#include "calculation/eos/mixture_components.hpp"
 #include "calculation/gas_class.hpp"
 #include "calculation/number_text.hpp"
 #include "calculation/shown_range.hpp"
 #include "catalogue/blank_trim.hpp"
 #include "catalogue/gas_lookup.hpp"
-#include "eos/mixture_components.hpp"
 
 namespace gasfill {
 

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "calculation/eos/equation_of_state.hpp"
 #include "calculation/filling_status.hpp"
 #include "catalogue/gas_catalogue.hpp"
-#include "eos/equation_of_state.hpp"
 
 namespace gasfill {
 

@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "eos/mixture_bubble_point.hpp"
+#include "calculation/eos/mixture_bubble_point.hpp"
 
 namespace gasfill {
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "calculation/number_text.hpp"
+#include "cli/calc_text.hpp"
 #include "cli/commands.hpp"
 #include "cli/console_output.hpp"
 #include "cli/filling_result.hpp"
@@ -54,11 +55,13 @@ std::string pressureRuleText(const FillingAnswer& answer) {
     std::string text;
     if (const std::string rule = pressureRuleLine(answer); !rule.empty())
         text += labelled("rule", rule);
-    text += labelled("ratio kg/L", displayTexts(answer).densityText);
+    text += labelled("ratio kg/L", escapeForTerminal(displayTexts(answer).densityText));
     text += labelled("filling mass kg", displayTexts(answer).massText);
     if (answer.testPressureRatio) text += labelled("P200 ratio kg/L", p200Line(answer));
     return text;
 }
+
+}  // namespace
 
 std::string resultText(const FillingResult& result) {
     const FillingAnswer& answer = result.answer;
@@ -102,7 +105,8 @@ std::string resultText(const FillingResult& result) {
             text += labelled("note", noteEnglishText(FillingNote::filledByPressure));
         if (answer.has(FillingNote::pressureNotUsed))
             text += labelled("note", noteEnglishText(FillingNote::pressureNotUsed));
-        text += labelled("density g/mL", displayTexts(answer).densityText);
+        // Names a component at fault as the user typed it.
+        text += labelled("density g/mL", escapeForTerminal(displayTexts(answer).densityText));
         text += labelled("coefficient kg/L", answer.coefficientText);
         // The transport rule's ratios beside the coefficient, whatever it is.
         for (std::size_t i = 0; i < answer.p200Rows.size(); ++i)
@@ -120,6 +124,8 @@ std::string resultText(const FillingResult& result) {
     for (const std::string& warning : p200Warnings(answer)) text += "warning: " + warning + "\n";
     return text;
 }
+
+namespace {
 
 int runCalc(const CalcOptions& options) {
     FillingRequest request{options.gas, options.temperature, options.volume};

@@ -1,4 +1,4 @@
-#include "eos/density_solver.hpp"
+#include "calculation/eos/density_solver.hpp"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +10,7 @@
 #include <span>
 #include <vector>
 
-#include "eos/isotherm.hpp"
+#include "calculation/eos/isotherm.hpp"
 
 namespace gasfill::eos {
 namespace {

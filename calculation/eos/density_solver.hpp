@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "eos/equation_of_state.hpp"
+#include "calculation/eos/equation_of_state.hpp"
 
 namespace gasfill::eos {
 

@@ -1,9 +1,9 @@
-#include "eos/equation_of_state.hpp"
+#include "calculation/eos/equation_of_state.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "eos/isotherm.hpp"
+#include "calculation/eos/isotherm.hpp"
 
 namespace gasfill::eos {
 

@@ -1,4 +1,4 @@
-#include "eos/isotherm.hpp"
+#include "calculation/eos/isotherm.hpp"
 
 #include <array>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstddef>
 
-#include "eos/equation_of_state.hpp"
+#include "calculation/eos/equation_of_state.hpp"
 
 namespace gasfill::eos {
 

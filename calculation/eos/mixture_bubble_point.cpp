@@ -1,11 +1,11 @@
-#include "eos/mixture_bubble_point.hpp"
+#include "calculation/eos/mixture_bubble_point.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
-#include "eos/mixture_components.hpp"
-#include "eos/mixture_density.hpp"
+#include "calculation/eos/mixture_components.hpp"
+#include "calculation/eos/mixture_density.hpp"
 
 namespace gasfill::eos {
 namespace {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "eos/mixture_model.hpp"
+#include "calculation/eos/mixture_model.hpp"
 
 namespace gasfill::eos {
 

@@ -1,11 +1,11 @@
-#include "eos/mixture_components.hpp"
+#include "calculation/eos/mixture_components.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 
+#include "calculation/eos/mixture_data.hpp"
 #include "catalogue/blank_trim.hpp"
-#include "eos/mixture_data.hpp"
 
 namespace gasfill::eos {
 namespace {

@@ -1,4 +1,4 @@
-#include "eos/mixture_density.hpp"
+#include "calculation/eos/mixture_density.hpp"
 
 #include <algorithm>
 #include <cmath>

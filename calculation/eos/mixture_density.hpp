@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "eos/mixture_model.hpp"
+#include "calculation/eos/mixture_model.hpp"
 
 namespace gasfill::eos {
 

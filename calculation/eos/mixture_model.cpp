@@ -1,9 +1,9 @@
-#include "eos/mixture_model.hpp"
+#include "calculation/eos/mixture_model.hpp"
 
 #include <cmath>
 #include <utility>
 
-#include "eos/mixture_data.hpp"
+#include "calculation/eos/mixture_data.hpp"
 
 namespace gasfill::eos {
 namespace {

@@ -10,8 +10,8 @@
 #include <span>
 #include <vector>
 
-#include "eos/equation_of_state.hpp"
-#include "eos/residual_at_tau.hpp"
+#include "calculation/eos/equation_of_state.hpp"
+#include "calculation/eos/residual_at_tau.hpp"
 
 namespace gasfill::eos {
 

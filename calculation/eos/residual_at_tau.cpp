@@ -1,4 +1,4 @@
-#include "eos/residual_at_tau.hpp"
+#include "calculation/eos/residual_at_tau.hpp"
 
 #include <array>
 #include <cmath>

@@ -9,8 +9,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "eos/equation_of_state.hpp"
-#include "eos/mixture_data.hpp"
+#include "calculation/eos/equation_of_state.hpp"
+#include "calculation/eos/mixture_data.hpp"
 
 namespace gasfill::eos {
 

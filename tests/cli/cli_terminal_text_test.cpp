@@ -37,6 +37,12 @@ TEST(CliTerminalText, ControlCharactersAreShownEscaped) {
         EXPECT_TRUE(r.err.starts_with("gasfill-cli: unknown gas \"" + c.shown + "\"")) << r.err;
         EXPECT_EQ(lines(r.err).size(), 1u);
     }
+    // A component at fault is named on the density line as on the gas line: a
+    // line break in its name once split the line and wrote the bytes raw.
+    const ProcessResult component = cli({"calc", "x\ny 30% + 丙烷 70%", "60", "47"});
+    EXPECT_EQ(component.exitStatus, 1);
+    EXPECT_TRUE(contains(component.out, "density g/mL      未知组分：x\\x0ay\n")) << component.out;
+    EXPECT_EQ(component.err.find('\n'), component.err.size() - 1) << component.err;
     const ProcessResult usage = cli({"calc", "丙烷", "60", "47", "\x1b]0;title\x07"});
     EXPECT_TRUE(
         usage.err.starts_with("gasfill-cli calc: unexpected argument '\\x1b]0;title\\x07'\n"))

@@ -4,7 +4,7 @@
 # fill one member with another's value. The unchanged header must compile,
 # so that the refusal is the swap's. The swap: FIRST and SECOND (texts that
 # occur once each) trade places; or, without SECOND, FIRST reads TO.
-#   cmake -DCOMPILER=c++ -DHEADER=eos/equation_of_state.hpp -DGENERATED=eos_data.cpp
+#   cmake -DCOMPILER=c++ -DHEADER=calculation/eos/equation_of_state.hpp -DGENERATED=eos_data.cpp
 #         -DWORK=dir "-DFIRST=…" ("-DSECOND=…" | "-DTO=…") -P expect_swapped_members_refused.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -24,7 +24,7 @@ else()
 endif()
 
 function(compile text out_status out_output)
-    file(WRITE ${WORK}/eos/equation_of_state.hpp "${text}")
+    file(WRITE ${WORK}/calculation/eos/equation_of_state.hpp "${text}")
     execute_process(COMMAND ${COMPILER} -std=c++20 -fsyntax-only -I${WORK} ${GENERATED}
                     RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
     set(${out_status} ${status} PARENT_SCOPE)

@@ -1,7 +1,7 @@
 // The bubble points of the mixture model against states computed with a
 // reference implementation of the same model, and the statuses where there
 // is no bubble point.
-#include "eos/mixture_bubble_point.hpp"
+#include "calculation/eos/mixture_bubble_point.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Finding the mixture model's fluids: every catalogue gas among them through
 // its row's CAS number, and isopentane, which has no row, by its names.
-#include "eos/mixture_components.hpp"
+#include "calculation/eos/mixture_components.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // terms against the equation-of-state evaluator, the analytic fugacity
 // coefficients against differences of n·α^r, and one fluid alone against its
 // own equation.
-#include "eos/mixture_model.hpp"
+#include "calculation/eos/mixture_model.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "eos/mixture_bubble_point.hpp"
-#include "eos/mixture_components.hpp"
-#include "eos/residual_at_tau.hpp"
+#include "calculation/eos/mixture_bubble_point.hpp"
+#include "calculation/eos/mixture_components.hpp"
+#include "calculation/eos/residual_at_tau.hpp"
 
 namespace gasfill::eos {
 namespace {

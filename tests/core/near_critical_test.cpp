@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "calculation/eos/density_solver.hpp"
+#include "calculation/eos/equation_of_state.hpp"
 #include "calculation/pressure_rule.hpp"
 #include "catalogue/gas_catalogue.hpp"
-#include "eos/density_solver.hpp"
-#include "eos/equation_of_state.hpp"
 
 namespace gasfill {
 namespace {

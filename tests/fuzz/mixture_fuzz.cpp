@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "calculation/eos/mixture_bubble_point.hpp"
+#include "calculation/eos/mixture_components.hpp"
 #include "display_invariants.hpp"
-#include "eos/mixture_bubble_point.hpp"
-#include "eos/mixture_components.hpp"
 
 namespace {
 
