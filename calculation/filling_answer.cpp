@@ -333,6 +333,13 @@ void answerByPressure(FillingAnswer& answer, PressureRatioCache* cache) {
         answer.status = badTemperature;
         return;
     }
+    // Below the range the displays show there is no figure, as by the
+    // formula, though the equation may reach lower.
+    if (const std::optional<double> low = shownRange(*gas).low;
+        !low || *answer.temperature < *low) {
+        answer.status = belowRange;
+        return;
+    }
     if (!readablePressure(answer.workingPressure)) {
         answer.status = badPressure;
         return;

@@ -357,6 +357,10 @@ std::vector<std::string_view> nearNames(const FoundGas& found, std::string_view 
     // A composition gets no near names as a whole; its unknown component does.
     if (found.composition && found.composition->fault == MixtureFault::unknownComponent)
         return suggestGasNames(found.composition->faultName);
+    // A name of several gases: those it may mean.
+    if (found.composition && found.composition->fault == MixtureFault::ambiguousComponent)
+        return found.composition->ambiguousNames;
+    if (!found.ambiguousNames.empty()) return found.ambiguousNames;
     if (!found.match && !found.composition && !found.mixtureNameOnly &&
         found.ambiguousNames.empty())
         return suggestGasNames(text);

@@ -85,7 +85,10 @@ constexpr RuleCase kCases[] = {
     {"二氧化碳", "60", "40", "150 kg/cm2", FillingStatus::ok, "0.596", "23.87"},
     {"二氧化碳", "60", "40", "15000kPa", FillingStatus::ok, "0.607", "24.31"},
     {"二氧化碳", "60", "40", "2175psi", FillingStatus::ok, "0.607", "24.30"},
-    {"二氧化碳", "-60", "40", "15", FillingStatus::outsideEquationRange, "超出状态方程范围", ""},
+    // Below the range shown (-56.57): no figure, though the equation reaches lower.
+    {"二氧化碳", "-60", "40", "15", FillingStatus::belowRange, "低于范围", ""},
+    {"1，1-二氟乙烯", "-146", "40", "15", FillingStatus::belowRange, "低于范围", ""},  // 51.94 kg was shown
+    {"1，1-二氟乙烯", "-144", "40", "15", FillingStatus::ok, "1.293", "51.74"},  // at the limit
     {"二氧化碳", "2000", "40", "15", FillingStatus::outsideEquationRange, "超出状态方程范围", ""},
     {"1，1-二氟乙烯", "60", "40", "30", FillingStatus::outsideEquationRange, "超出状态方程范围", ""},
     {"1，1-二氟乙烯", "60", "40", "25", FillingStatus::ok, "0.790", "31.61"},
