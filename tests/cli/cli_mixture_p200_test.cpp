@@ -98,10 +98,11 @@ TEST(CliMixtureP200, CompositionFaultsSayWhatIsWrong) {
         EXPECT_TRUE(contains(json.out, R"("density":null,"mass":null,"coefficient":null})"))
             << json.out;
         // A name of several gases lists them for a script to choose from.
-        if (c.status.starts_with("ambiguous"))
+        if (c.status.starts_with("ambiguous")) {
             EXPECT_TRUE(contains(json.out, "\"suggestions\":[\"") &&
                         !contains(json.out, "\"suggestions\":[]"))
                 << json.out;
+        }
         const ProcessResult table = cli({"table", c.typed, "--volume", "47"});
         EXPECT_EQ(table.exitStatus, 1);
         EXPECT_EQ(table.out, "");
