@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "calculation/eos/residual_at_tau.hpp"
+
 namespace gasfill::eos {
 namespace {
 
@@ -17,37 +19,6 @@ int wholeExponent(double x) {
 
 // The non-analytic terms are singular at δ = 1 and τ = 1; there they are
 // evaluated a few ulps away, as the equation's authors did.
-// τ^t for every term of an equation. Most equations' exponents are
-// multiples of 1/8 below 32: those come from τ's whole powers and its
-// eighth roots (square roots, exact to rounding), not from a pow() each.
-class TauPowers {
-  public:
-    explicit TauPowers(double tau) noexcept : tau_(tau) {
-        whole_[0] = 1;
-        for (int i = 1; i < kWholePowers; ++i) whole_[i] = whole_[i - 1] * tau;
-        const double half = std::sqrt(tau);
-        const double quarter = std::sqrt(half);
-        const double eighth = std::sqrt(quarter);
-        for (int k = 0; k < 8; ++k)
-            eighths_[k] = (k & 4 ? half : 1.0) * (k & 2 ? quarter : 1.0) * (k & 1 ? eighth : 1.0);
-    }
-
-    double operator()(double t) const noexcept {
-        const double eighths = 8 * t;
-        if (t >= 0 && t < kWholePowers && eighths == std::floor(eighths)) {
-            const int k = static_cast<int>(eighths);
-            return whole_[k / 8] * eighths_[k % 8];
-        }
-        return std::pow(tau_, t);
-    }
-
-  private:
-    static constexpr int kWholePowers = 32;
-    double tau_;
-    std::array<double, kWholePowers> whole_;
-    std::array<double, 8> eighths_;
-};
-
 double awayFromOne(double x) {
     return x == 1 ? 1 + 10 * std::numeric_limits<double>::epsilon() : x;
 }
