@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -58,10 +57,19 @@ std::vector<std::string> helpList(const std::string& help, const std::string& la
     const std::size_t end = help.find('.', start);
     std::vector<std::string> list;
     const std::string paragraph = help.substr(start + label.size(), end - start - label.size());
-    const std::regex word("[A-Za-z][A-Za-z0-9]*");
-    for (auto it = std::sregex_iterator(paragraph.begin(), paragraph.end(), word);
-         it != std::sregex_iterator(); ++it)
-        list.push_back(it->str());
+    // Each word of ASCII letters and digits that begins with a letter.
+    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t i = 0; i < paragraph.size();) {
+        if (!letter(paragraph[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t j = i;
+        while (j < paragraph.size() && (letter(paragraph[j]) || digit(paragraph[j]))) ++j;
+        list.push_back(paragraph.substr(i, j - i));
+        i = j;
+    }
     return list;
 }
 
