@@ -13,6 +13,7 @@
 //      in UTF-8): gas, temperature, volume, working pressure, test pressure,
 //      tare. The pressures are given when their text is not empty, the tare
 //      when its text is there at all (an empty tare is a faulty one).
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -259,18 +260,34 @@ void checkAnswer(const FillingResult& result, const CsvLayout& layout,
         check(!csv.at("p200_warning", what).empty(), "above P200 without a warning", what);
 
     // A mixture's range shown is where every component has its range: the
-    // highest lower limit, the lowest critical temperature.
+    // highest lower limit, the lowest critical temperature. Under the mixture
+    // model the liquid reaches past a light component's critical temperature:
+    // the upper end is then the critical temperature of one of the components
+    // still liquid at 65 °C, never below the lowest. Components the catalogue
+    // lacks (isopentane) have no range of their own.
     if (const Mixture* mixture = answer.mixture()) {
         std::optional<double> low, high;
+        std::vector<double> highs;
         for (const MixtureComponent& component : mixture->components) {
+            if (component.record == nullptr) continue;
             const ShownRange range = shownRange(*component.record);
             if (range.low && (!low || *range.low > *low)) low = range.low;
             if (range.high && (!high || *range.high < *high)) high = range.high;
+            if (range.high) highs.push_back(*range.high);
         }
-        check(readNumber(answer.range.low) == low,
-              "a mixture's lower limit shown is not its components'", what);
-        check(readNumber(answer.range.high) == high,
-              "a mixture's critical temperature shown is not its components' lowest", what);
+        const std::optional<double> shownHigh = readNumber(answer.range.high);
+        // A listed blend shows its own row's range.
+        const bool ofComponents = answer.listedBlend == nullptr;
+        if (ofComponents)
+            check(readNumber(answer.range.low) == low,
+                  "a mixture's lower limit shown is not its components'", what);
+        if (ofComponents && answer.densityModel == DensityModel::mixtureModel)
+            check(shownHigh && high && *shownHigh >= *high &&
+                      std::find(highs.begin(), highs.end(), *shownHigh) != highs.end(),
+                  "a model mixture's critical temperature shown is none of its components'", what);
+        else if (ofComponents)
+            check(shownHigh == high,
+                  "a mixture's critical temperature shown is not its components' lowest", what);
     }
 
     // JSON: the same status and figures.
