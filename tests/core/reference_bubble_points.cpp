@@ -2,21 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <fstream>
 #include <sstream>
-#include <system_error>
+
+#include "number_cell.hpp"
 
 namespace gasfill::test {
 namespace {
-
-double numberCell(const std::string& cell) {
-    double value = 0;
-    const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
-    EXPECT_TRUE(error == std::errc() && end == cell.data() + cell.size() && !cell.empty())
-        << "not a number: \"" << cell << '"';
-    return value;
-}
 
 std::vector<std::string> split(const std::string& text, char separator) {
     std::vector<std::string> parts;

@@ -2,23 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <fstream>
 #include <sstream>
-#include <system_error>
+
+#include "number_cell.hpp"
 
 namespace gasfill::test {
-namespace {
-
-double numberCell(const std::string& cell) {
-    double value = 0;
-    const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
-    EXPECT_TRUE(error == std::errc() && end == cell.data() + cell.size() && !cell.empty())
-        << "not a number: \"" << cell << '"';
-    return value;
-}
-
-}  // namespace
 
 std::vector<ReferenceState> readReferenceStates() {
     std::ifstream file(GASFILL_REFERENCE_STATES, std::ios::binary);

@@ -21,17 +21,6 @@ class Form1AnswerFacesTest : public Form1Fixture {
 
     QComboBox* pressureBox() const { return element<QComboBox>(*form, "Combo3"); }
 
-    void enterPressure(const QString& pressure) {
-        movePointer(*form, kBackgroundPoint);
-        movePointer(*form, centreOf(*form, "Combo3"));
-        click(*form, centreOf(*form, "Combo3"));
-        QLineEdit* line = pressureBox()->lineEdit();
-        QTRY_VERIFY(line->hasFocus());
-        QTest::keySequence(line, QKeySequence::SelectAll);
-        commitText(line, pressure);
-        QTest::keyClick(form->windowHandle(), Qt::Key_Return);
-    }
-
   private slots:
     void displaysAgreeWithTheCommandLine_data() {
         QTest::addColumn<QString>("gas");
@@ -67,7 +56,7 @@ class Form1AnswerFacesTest : public Form1Fixture {
         calculate(*form, gas, temperature, volume);
         // The box is there for the gases a pressure fills; for the others
         // (propane) the pressure has nowhere to go, and is not used anyway.
-        if (!pressure.isEmpty() && pressureBox()->isVisible()) enterPressure(pressure);
+        if (!pressure.isEmpty() && pressureBox()->isVisible()) enterPressure(*form, pressure);
         QCOMPARE(text("Label3"), density);
         QCOMPARE(text("Label27"), mass);
         QCOMPARE(element(*form, "Label29")->isVisible(), mark);

@@ -71,6 +71,19 @@ void commitText(QWidget* box, const QString& text) {
     QCoreApplication::sendEvent(box, &event);
 }
 
+void enterPressure(Form1& form, const QString& pressure) {
+    auto* box = element<QComboBox>(form, "Combo3");
+    movePointer(form, kBackgroundPoint);
+    movePointer(form, centreOf(form, "Combo3"));
+    click(form, centreOf(form, "Combo3"));
+    QLineEdit* line = box->lineEdit();
+    QTRY_VERIFY(line->hasFocus());
+    QTest::keySequence(line, QKeySequence::SelectAll);
+    commitText(line, pressure);
+    QCOMPARE(box->currentText(), pressure);
+    QTest::keyClick(form.windowHandle(), Qt::Key_Return);
+}
+
 void calculate(Form1& form, const QString& gas, const QString& temperature, const QString& volume) {
     movePointer(form, centreOf(form, "Combo1"));
     element<QComboBox>(form, "Combo1")->setEditText(gas);

@@ -52,6 +52,10 @@ void commitText(QWidget* box, const QString& text);
 // clicks calculate.
 void calculate(Form1& form, const QString& gas, const QString& temperature, const QString& volume);
 
+// Clicks into the working-pressure box Combo3, replaces its text as an input
+// method commits it, and presses Enter, which calculates.
+void enterPressure(Form1& form, const QString& pressure);
+
 // A point over the background that no element covers.
 inline constexpr QPoint kBackgroundPoint{5, 300};
 

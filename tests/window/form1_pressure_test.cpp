@@ -45,20 +45,6 @@ class Form1PressureTest : public Form1Fixture {
         movePointer(*form, kBackgroundPoint);
     }
 
-    // Clicks into the pressure box, replaces its text as an input method
-    // commits it, and presses Enter.
-    void enterPressure(const QString& pressure) {
-        movePointer(*form, kBackgroundPoint);
-        movePointer(*form, centreOf(*form, "Combo3"));
-        click(*form, centreOf(*form, "Combo3"));
-        QLineEdit* line = pressureBox()->lineEdit();
-        QTRY_VERIFY(line->hasFocus());
-        QTest::keySequence(line, QKeySequence::SelectAll);
-        commitText(line, pressure);
-        QCOMPARE(pressureBox()->currentText(), pressure);
-        QTest::keyClick(form->windowHandle(), Qt::Key_Return);
-    }
-
     // Clicks into the gas box and replaces its text as an input method commits it.
     void typeGas(const QString& gas) {
         movePointer(*form, kBackgroundPoint);
@@ -114,7 +100,7 @@ class Form1PressureTest : public Form1Fixture {
         QVERIFY(!pressureBoxShown());
         calculate(*form, "二氧化碳", "60", "40");
         QVERIFY(pressureBoxShown());
-        enterPressure(pressure);
+        enterPressure(*form, pressure);
         QCOMPARE(text("Label3"), density);
         QCOMPARE(text("Label27"), mass);
         QCOMPARE(shownHighlights(*form), QStringList{"Image16"});
@@ -167,7 +153,7 @@ class Form1PressureTest : public Form1Fixture {
     // A low-pressure gas: no box, no mark, even with a pressure left in the hidden box.
     void propaneHasNoBoxAndNoMark() {
         calculate(*form, "二氧化碳", "60", "40");
-        enterPressure("15");
+        enterPressure(*form, "15");
         QCOMPARE(text("Label27"), QString("24.31"));
         calculate(*form, "丙烷", "60", "47");
         QVERIFY(!pressureBoxShown());
@@ -225,7 +211,7 @@ class Form1PressureTest : public Form1Fixture {
     void anotherGasEmptiesThePressureBox() {
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         calculate(*form, "二氧化碳", "60", "40");
-        enterPressure("15");
+        enterPressure(*form, "15");
         QCOMPARE(text("Label27"), QString("24.31"));
         typeGas("丙烷");
         QVERIFY(!pressureBoxShown());
@@ -236,7 +222,7 @@ class Form1PressureTest : public Form1Fixture {
         QCOMPARE(text("Label3"), QString("超临界"));
         QCOMPARE(text("Label27"), QString());
         QVERIFY(markShown());
-        enterPressure("8");
+        enterPressure(*form, "8");
         QCOMPARE(text("Label27"), QString("47.68"));
     }
 
@@ -244,7 +230,7 @@ class Form1PressureTest : public Form1Fixture {
     void reTypingTheSameGasKeepsThePressure() {
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         calculate(*form, "二氧化碳", "60", "40");
-        enterPressure("15");
+        enterPressure(*form, "15");
         typeGas("");
         typeGas("CO2");
         QCOMPARE(pressureBox()->currentText(), QString("15"));
@@ -258,7 +244,7 @@ class Form1PressureTest : public Form1Fixture {
     // Enter keeps the typed pressure and adds nothing to the list.
     void enterKeepsThePressureAndTheList() {
         calculate(*form, "二氧化碳", "60", "40");
-        enterPressure("17.5");
+        enterPressure(*form, "17.5");
         QCOMPARE(pressureBox()->currentText(), QString("17.5"));
         QCOMPARE(pressureBox()->count(), 4);
     }
